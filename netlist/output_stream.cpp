@@ -1,0 +1,113 @@
+#include "netlist/output_stream.h"
+
+#include <cstring>
+
+static void hand_over(OutputStream& out)
+{
+    if (out.used == 0) {
+        return;
+    }
+    if (out.file != nullptr) {
+        if (std::fwrite(out.buffer, 1, out.used, out.file) != out.used) {
+            out.failed = true;
+        }
+    } else if (out.memory != nullptr) {
+        out.memory->append(out.buffer, out.used);
+    }
+    out.used = 0;
+}
+
+bool open_output_file(OutputStream& out, const char* name)
+{
+    out.file = std::fopen(name, "wb");
+    out.memory = nullptr;
+    out.failed = false;
+    out.used = 0;
+    if (out.file == nullptr) {
+        return false;
+    }
+    // Our own buffer does the gathering; the library's would only copy it again.
+    std::setvbuf(out.file, nullptr, _IONBF, 0);
+    return true;
+}
+
+void open_output_memory(OutputStream& out, std::string& sink)
+{
+    out.file = nullptr;
+    out.memory = &sink;
+    out.failed = false;
+    out.used = 0;
+}
+
+void flush_output(OutputStream& out)
+{
+    hand_over(out);
+    if (out.file != nullptr && std::fflush(out.file) != 0) {
+        out.failed = true;
+    }
+}
+
+bool close_output(OutputStream& out)
+{
+    flush_output(out);
+    if (out.file != nullptr) {
+        if (std::fclose(out.file) != 0) {
+            out.failed = true;
+        }
+        out.file = nullptr;
+    }
+    out.memory = nullptr;
+    return !out.failed;
+}
+
+static inline void put_byte(OutputStream& out, char c)
+{
+    if (out.used == OUTPUT_BUFFER_SIZE) {
+        hand_over(out);
+    }
+    out.buffer[out.used++] = c;
+}
+
+void write_text(OutputStream& out, std::string_view text)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+        const char* stop = found != nullptr ? static_cast<const char*>(found) : end;
+        std::size_t length = static_cast<std::size_t>(stop - p);
+        while (length > 0) {
+            if (out.used == OUTPUT_BUFFER_SIZE) {
+                hand_over(out);
+            }
+            std::size_t room = OUTPUT_BUFFER_SIZE - out.used;
+            std::size_t piece = length < room ? length : room;
+            std::memcpy(out.buffer + out.used, p, piece);
+            out.used += piece;
+            p += piece;
+            length -= piece;
+        }
+        if (stop != end) {
+            put_byte(out, '\r');
+            put_byte(out, '\n');
+            ++p;
+        }
+    }
+}
+
+void write_line(OutputStream& out, std::string_view text, std::size_t count, bool add_line_feed)
+{
+    std::size_t limit = text.size();
+    if (count != 0 && count < limit) {
+        limit = count;
+    }
+    std::string_view piece = text.substr(0, limit);
+    std::size_t line_feed = piece.find('\n');
+    if (line_feed != std::string_view::npos) {
+        piece = piece.substr(0, line_feed);
+    }
+    write_text(out, piece);
+    if (add_line_feed) {
+        write_text(out, "\n");
+    }
+}

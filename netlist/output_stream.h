@@ -1,0 +1,36 @@
+// The output side: one large buffer, every line feed written as CR LF, and a
+// remembered failure so that the run driver can report a failed write.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+inline constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
+
+struct OutputStream {
+    std::FILE* file;       // null when the bytes go to `memory`
+    std::string* memory;
+    bool failed;           // a write, flush or close failed
+    std::size_t used;
+    char buffer[OUTPUT_BUFFER_SIZE];
+};
+
+// Creates or empties the file; false when it cannot be opened.
+bool open_output_file(OutputStream& out, const char* name);
+// Appends every byte to `sink`, which must outlive the stream.
+void open_output_memory(OutputStream& out, std::string& sink);
+// Hands the buffered bytes to the file and flushes it.
+void flush_output(OutputStream& out);
+// Flushes and closes; false when any write, flush or the close itself failed.
+bool close_output(OutputStream& out);
+
+// Appends text as it stands, each line feed becoming CR LF.
+void write_text(OutputStream& out, std::string_view text);
+
+// Writes the characters of `text` one by one, stopping before its first line feed or,
+// when count is not 0, after `count` characters, whichever comes first; then a line
+// feed when asked. A character 0 in the text does not stop it; a count of 0 means no
+// limit (the text then ends at its line feed or at the end of the view).
+void write_line(OutputStream& out, std::string_view text, std::size_t count, bool add_line_feed);
