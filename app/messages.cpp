@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+void print_text(const char* text)
+{
+    std::fputs(text, stdout);
+}
+
 void print_usage()
 {
     std::fputs("\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n", stdout);

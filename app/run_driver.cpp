@@ -1,3 +1,155 @@
-// Placeholder until the run driver lands.
 #include "app/run_driver.h"
-int run_conversion(int, const char* const*) { return 1; }
+
+#include "app/messages.h"
+#include "app/output_name.h"
+#include "model/network_data.h"
+#include "netlist/output_stream.h"
+#include "netlist/source_tables.h"
+#include "netlist/subcircuit_writer.h"
+#include "touchstone/header_reader.h"
+#include "touchstone/input_stream.h"
+#include "touchstone/record_reader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+struct FreeStorage {
+    void operator()(void* block) const { std::free(block); }
+};
+
+struct FreeNetwork {
+    void operator()(NetworkData* network) const { destroy_network_data(network); }
+};
+
+// The streams carry 64 KiB buffers each: they live on the heap, not on the stack.
+template <typename Stream>
+std::unique_ptr<Stream, FreeStorage> allocate_stream()
+{
+    return std::unique_ptr<Stream, FreeStorage>(static_cast<Stream*>(std::calloc(1, sizeof(Stream))));
+}
+
+// Every refusal ends the same way; `message` (or none) comes first.
+int refuse(const char* message)
+{
+    if (message != nullptr) {
+        print_text(message);
+    }
+    print_text(NO_DATA_TEXT);
+    return 1;
+}
+
+// One character decides; the rest of the line stays unread, so a typed "2" and Enter
+// leave the Enter behind and "12" means one port.
+bool ask_port_count(NetworkData& network)
+{
+    print_text(PROMPT_TEXT);
+    // The prompt must be on the console before the read blocks.
+    std::fflush(stdout);
+    int answer = std::getchar();
+    if (answer == '0') {
+        print_usage();
+        return false;
+    }
+    if (answer >= '1' && answer <= '0' + MAX_PORTS) {
+        network.port_count = answer - '0';
+        print_text(ANSWER_ACCEPTED_TEXT);
+        return true;
+    }
+    report_error(ERR_PORT_COUNT);
+    return false;
+}
+
+// Sets port_count and impedance_text, or prints why not. The impedance words are
+// only taken here; the header reader converts them.
+bool settle_port_count(int argument_count, const char* const* arguments, NetworkData& network)
+{
+    if (argument_count == 1) {
+        return ask_port_count(network);
+    }
+    // One impedance is refused: a one-port network goes through the dialogue.
+    if (argument_count < 3 || argument_count > MAX_PORTS + 1) {
+        print_usage();
+        return false;
+    }
+    network.port_count = argument_count - 1;
+    network.impedance_count = argument_count - 1;
+    for (int port = 1; port <= network.port_count; ++port) {
+        network.impedance_text[port] = arguments[port];
+    }
+    return true;
+}
+
+// A directory opens for reading on this platform but yields no characters; it is
+// no file to convert.
+bool names_directory(const char* name)
+{
+    std::error_code ignored;
+    return std::filesystem::is_directory(name, ignored);
+}
+
+// Opening the output empties it, so an output that is the input itself (amp.lib given
+// as input, or a link to it) must be caught before the open. A path that does not
+// exist yet is no match.
+bool names_same_file(const char* input_name, const std::string& output_name)
+{
+    std::error_code ignored;
+    return std::filesystem::equivalent(input_name, output_name, ignored);
+}
+
+}  // namespace
+
+int run_conversion(int argument_count, const char* const* arguments)
+{
+    std::unique_ptr<NetworkData, FreeNetwork> network(create_network_data());
+    auto in = allocate_stream<InputStream>();
+    auto out = allocate_stream<OutputStream>();
+    print_text(BANNER_TEXT);
+    if (network == nullptr || in == nullptr || out == nullptr) {
+        return refuse(nullptr);
+    }
+
+    if (!settle_port_count(argument_count, arguments, *network)) {
+        return refuse(nullptr);
+    }
+
+    const char* input_name = arguments[0];
+    if (names_directory(input_name) || !open_input_file(*in, input_name)) {
+        return refuse(CANNOT_OPEN_TEXT);
+    }
+
+    OutputName name = derive_output_name(input_name);
+    network->subcircuit_name = name.subcircuit_name;
+    if (names_same_file(input_name, name.output_name)) {
+        close_input(*in);
+        return refuse(WOULD_OVERWRITE_TEXT);
+    }
+    if (!open_output_file(*out, name.output_name.c_str())) {
+        close_input(*in);
+        return refuse(CANNOT_OPEN_TEXT);
+    }
+
+    // The first line goes out before the first character of the input is read.
+    write_first_line(*out, *network);
+    if (!read_header(*in, *out, *network)) {
+        // The refused file keeps what was written: the first line and the copied comments.
+        close_output(*out);
+        close_input(*in);
+        return refuse(nullptr);
+    }
+    write_port_network(*out, *network);
+    read_frequency_records(*in, *network);
+    write_source_tables(*out, *network);
+    write_closing_line(*out, *network);
+
+    // A full disk or a failing device must not be reported as a completed conversion.
+    if (!close_output(*out)) {
+        return refuse(CANNOT_WRITE_TEXT);
+    }
+    print_text(COMPLETED_TEXT);
+    return 0;
+}

@@ -1,0 +1,13 @@
+#include "app/output_name.h"
+
+OutputName derive_output_name(std::string_view input_name)
+{
+    std::size_t dot = input_name.rfind('.');
+    std::string_view stem = dot == std::string_view::npos ? input_name : input_name.substr(0, dot);
+    OutputName name;
+    name.output_name.reserve(stem.size() + 4);
+    name.output_name.append(stem);
+    name.output_name.append(".lib");
+    name.subcircuit_name = stem;
+    return name;
+}
