@@ -60,6 +60,19 @@ bool close_output(OutputStream& out)
     return !out.failed;
 }
 
+char* reserve_output(OutputStream& out, std::size_t size)
+{
+    if (OUTPUT_BUFFER_SIZE - out.used < size) {
+        hand_over(out);
+    }
+    return out.buffer + out.used;
+}
+
+void commit_output(OutputStream& out, const char* end)
+{
+    out.used = static_cast<std::size_t>(end - out.buffer);
+}
+
 static inline void put_byte(OutputStream& out, char c)
 {
     if (out.used == OUTPUT_BUFFER_SIZE) {

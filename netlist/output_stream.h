@@ -26,6 +26,12 @@ void flush_output(OutputStream& out);
 // Flushes and closes; false when any write, flush or the close itself failed.
 bool close_output(OutputStream& out);
 
+// Room for `size` bytes (at most OUTPUT_BUFFER_SIZE) at the end of the buffer, for a
+// writer that forms a line in place; commit_output keeps what it wrote, up to `end`.
+// Those bytes go out as they stand: the writer puts its CR LF itself.
+char* reserve_output(OutputStream& out, std::size_t size);
+void commit_output(OutputStream& out, const char* end);
+
 // Appends text as it stands, each line feed becoming CR LF.
 void write_text(OutputStream& out, std::string_view text);
 

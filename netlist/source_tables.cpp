@@ -1,5 +1,135 @@
-// Placeholder until the source tables land.
 #include "netlist/source_tables.h"
-void write_source_tables(OutputStream&, const NetworkData&) {}
-double abs_value(double x) { return x < 0 ? -x : x; }
-int sign_value(double x) { return x < 0 ? -1 : 1; }
+
+#include "netlist/number_forms.h"
+
+#include <string_view>
+
+namespace {
+
+// "+(%14e,%14e,%14e)" and CR LF.
+constexpr std::size_t TABLE_ROW_SIZE = 2 + 3 * 14 + 2 + 1 + 2;
+
+void write_table_row(OutputStream& out, double frequency, double first, double second)
+{
+    char* p = reserve_output(out, TABLE_ROW_SIZE);
+    *p++ = '+';
+    *p++ = '(';
+    p = format_exponent14(p, frequency);
+    *p++ = ',';
+    p = format_exponent14(p, first);
+    *p++ = ',';
+    p = format_exponent14(p, second);
+    *p++ = ')';
+    *p++ = '\r';
+    *p++ = '\n';
+    commit_output(out, p);
+}
+
+// Node numbers and port indices are single digits here: at most 8 ports.
+char digit(int value)
+{
+    return static_cast<char>('0' + value);
+}
+
+void write_block_head(OutputStream& out, const NetworkData& network, int row, int column)
+{
+    std::string_view comment_tail;
+    std::string_view keyword;
+    switch (network.format) {
+    case DataFormat::DB:
+        comment_tail = " FREQ DB PHASE\n";
+        keyword = "DB";
+        break;
+    case DataFormat::MA:
+        comment_tail = " FREQ MAG PHASE\n";
+        keyword = "MAG";
+        break;
+    case DataFormat::RI:
+        comment_tail = " FREQ REAL IMAG\n";
+        keyword = "R_I";
+        break;
+    }
+    const char comment_head[] = {'*', 'S', digit(row), digit(column)};
+    write_text(out, std::string_view(comment_head, sizeof comment_head));
+    write_text(out, comment_tail);
+
+    // Each source ends at the next chain node of its row; the last column's at the
+    // reference node N + 1.
+    int port_count = network.port_count;
+    char line[64];
+    char* p = line;
+    *p++ = 'E';
+    *p++ = digit(row);
+    *p++ = digit(column);
+    *p++ = ' ';
+    *p++ = digit(row);
+    *p++ = digit(column);
+    *p++ = ' ';
+    if (column < port_count) {
+        *p++ = digit(row);
+        *p++ = digit(column + 1);
+    } else {
+        *p++ = digit(port_count + 1);
+    }
+    for (char c : std::string_view(" FREQ {V(")) {
+        *p++ = c;
+    }
+    *p++ = digit(column);
+    *p++ = '0';
+    *p++ = ',';
+    *p++ = digit(port_count + 1);
+    for (char c : std::string_view(")}= ")) {
+        *p++ = c;
+    }
+    for (char c : keyword) {
+        *p++ = c;
+    }
+    *p++ = '\n';
+    write_text(out, std::string_view(line, static_cast<std::size_t>(p - line)));
+}
+
+void write_block(OutputStream& out, const NetworkData& network, int row, int column)
+{
+    write_block_head(out, network, row, column);
+    const double multiplier = static_cast<double>(network.unit_multiplier);
+    const bool unwrap = network.format != DataFormat::RI;
+    double phase_offset = 0.0;
+    double previous_angle = 0.0;
+    for (int k = 1; k <= network.point_count; ++k) {
+        const ValuePair& pair = network.s_value[k][row][column];
+        double second = pair.second;
+        if (unwrap) {
+            // At most one step of 360 per point, measured between angles as read: a
+            // jump of exactly 180 takes none.
+            double jump = second - previous_angle;
+            if (abs_value(jump) > 180.0) {
+                phase_offset -= 360.0 * sign_value(jump);
+            }
+            previous_angle = second;
+            second += phase_offset;
+        }
+        write_table_row(out, network.frequency[k] * multiplier, pair.first, second);
+    }
+    write_text(out, "\n");
+}
+
+}  // namespace
+
+void write_source_tables(OutputStream& out, const NetworkData& network)
+{
+    for (int row = 1; row <= network.port_count; ++row) {
+        for (int column = 1; column <= network.port_count; ++column) {
+            write_block(out, network, row, column);
+        }
+    }
+}
+
+double abs_value(double x)
+{
+    return x < 0 ? -x : x;
+}
+
+int sign_value(double x)
+{
+    return x < 0 ? -1 : 1;
+}
