@@ -9,12 +9,19 @@
 inline constexpr int END_OF_INPUT = -1;
 inline constexpr std::size_t INPUT_BLOCK_SIZE = 1 << 16;
 
+// The block holds bytes already translated: every CR LF is a single LF and nothing
+// from a 0x1A on is ever in it, so reading a character is a compare and a load.
+// block[0] stays free so that a character pushed back always has a slot before `next`.
 struct InputStream {
     std::FILE* file;                // null for a source held in memory
-    const unsigned char* next;      // unread bytes of the current block
-    const unsigned char* end;
-    bool at_end;                    // end of file or 0x1A met: every later read is END_OF_INPUT
-    int pushed_back;                // a pushed-back character, or END_OF_INPUT for none
+    const unsigned char* source;    // the unread bytes of a source held in memory
+    const unsigned char* source_end;
+    unsigned char* next;            // unread characters of the current block
+    unsigned char* end;
+    bool at_end;                    // end of file or 0x1A met: once the block is used up,
+                                    // every later read is END_OF_INPUT
+    bool held_cr;                   // the last byte of the previous fill was a CR whose
+                                    // partner, if any, is the first byte of the next fill
     unsigned char block[INPUT_BLOCK_SIZE];
 };
 
@@ -22,15 +29,28 @@ struct InputStream {
 bool open_input_file(InputStream& in, const char* name);
 // Reads from bytes held by the caller, which must outlive the stream.
 void open_input_memory(InputStream& in, std::string_view bytes);
+// Safe to call again; afterwards every read is END_OF_INPUT.
 void close_input(InputStream& in);
 
-int read_char(InputStream& in);
+// Refills the block and returns its first character, or END_OF_INPUT.
+int read_char_refill(InputStream& in);
+
+inline int read_char(InputStream& in)
+{
+    if (in.next != in.end) {
+        return *in.next++;
+    }
+    return read_char_refill(in);
+}
+
+// Pushing back END_OF_INPUT does nothing: the input simply stays at its end.
 void push_back_char(InputStream& in, int c);
 
 // Formatted input of a double ("%lf"): skips blanks, then reads an optional sign, digits
 // with at most one full stop and, after a digit, an optional exponent. Stores into
-// `value` only when a number was found; the character that ends the number stays unread.
-void read_number(InputStream& in, double& value);
+// `value` only when a number was found, and then returns true; the character that ends
+// the number stays unread.
+bool read_number(InputStream& in, double& value);
 // The same rule applied to a text (a word of the option line, an impedance typed on
 // the command line); characters after the number are ignored.
-void read_number_text(std::string_view text, double& value);
+bool read_number_text(std::string_view text, double& value);
