@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""Times quorvel on the generated inputs against the I/O floor and the stdio reference.
+
+    python3 bench/run.py [--build DIR] [--rounds N] [--no-build]
+
+Builds the Release tree in DIR (default: build-bench at the top of the repository),
+writes the inputs into DIR/scratch, then runs, in every round and for every file, the
+I/O floor, the stdio reference and quorvel one after another, the order turning from
+round to round, so that a slow spell of the machine falls on all three alike. Every
+run goes through bench_launch, which takes the wall time and the peak resident size
+from wait4. It prints the median times, the ratios quorvel/floor and quorvel/stdio,
+and the peak resident sizes, with the empty C++ program's for comparison.
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(HERE)
+sys.path.insert(0, HERE)
+import generate  # noqa: E402
+
+# name, port count; every port gets 50 ohms on the command line, so no prompt is asked.
+FILES = [("max.s8p", 8), ("wide.s2p", 2), ("small.s2p", 2)]
+TOOLS = ["floor", "stdio", "quorvel"]
+MIB = 1024.0
+
+
+def build(build_dir):
+    steps = [["cmake", "--build", build_dir, "--target", "bench_tools", "--parallel"]]
+    if not os.path.exists(os.path.join(build_dir, "CMakeCache.txt")):
+        steps.insert(0, ["cmake", "-S", REPO, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release"])
+    for step in steps:
+        result = subprocess.run(step, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        if result.returncode != 0:
+            sys.exit(f"{' '.join(step)} failed:\n{result.stdout}")
+
+
+def cache_value(build_dir, key):
+    try:
+        with open(os.path.join(build_dir, "CMakeCache.txt")) as f:
+            for line in f:
+                if line.startswith(key + ":"):
+                    return line.split("=", 1)[1].strip()
+    except OSError:
+        pass
+    return ""
+
+
+class Launcher:
+    def __init__(self, build_dir, scratch):
+        self.launch = os.path.join(build_dir, "bench", "bench_launch")
+        self.scratch = scratch
+        self.programs = {
+            "quorvel": os.path.join(build_dir, "quorvel"),
+            "floor": os.path.join(build_dir, "bench", "bench_io_floor"),
+            "stdio": os.path.join(build_dir, "bench", "bench_stdio_reference"),
+            "empty": os.path.join(build_dir, "bench", "bench_empty_program"),
+        }
+        for path in list(self.programs.values()) + [self.launch]:
+            if not os.access(path, os.X_OK):
+                sys.exit(f"missing {path}: build the bench_tools target first")
+
+    def command(self, tool, name, ports, floor_bytes=0):
+        stem = os.path.splitext(name)[0]
+        impedances = ["50"] * ports
+        if tool == "quorvel":
+            return [self.programs["quorvel"], name] + impedances
+        if tool == "stdio":
+            return [self.programs["stdio"], name, stem + ".stdio.lib"] + impedances
+        if tool == "floor":
+            return [self.programs["floor"], name, stem + ".floor.out", str(floor_bytes)]
+        return [self.programs["empty"]]
+
+    def run(self, command, stdout_file=None):
+        """(wall seconds, peak RSS in KiB) of one run; stops the benchmark on a failure."""
+        launch = [self.launch, "-C", self.scratch]
+        if stdout_file:
+            launch += ["-o", stdout_file]
+        result = subprocess.run(launch + ["--"] + command, capture_output=True, text=True)
+        fields = dict(item.split("=") for item in result.stdout.split())
+        if result.returncode != 0 or fields.get("status") != "0":
+            sys.exit(f"failed: {' '.join(command)}\n{result.stdout}{result.stderr}")
+        return float(fields["wall_seconds"]), int(fields["peak_rss_kib"])
+
+
+def compare_outputs(ours, theirs):
+    """A short account of how quorvel's library file differs from the reference's."""
+    with open(ours, "rb") as f:
+        a = f.read().split(b"\n")
+    with open(theirs, "rb") as f:
+        b = f.read().split(b"\n")
+    if len(a) != len(b):
+        return f"{len(a)} lines against the reference's {len(b)}"
+    differing = sum(1 for x, y in zip(a, b) if x != y)
+    if differing == 0:
+        return "identical to the reference's"
+    return (f"{differing} of {len(a)} lines differ from the reference's "
+            "(the C library rounds the binary value; quorvel rounds its 17 digits)")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[1])
+    parser.add_argument("--build", default=os.path.join(REPO, "build-bench"),
+                        help="Release build directory (default: build-bench)")
+    parser.add_argument("--rounds", type=int, default=11, help="rounds, at least 9 (default 11)")
+    parser.add_argument("--no-build", action="store_true", help="use the binaries as they are")
+    args = parser.parse_args()
+    if args.rounds < 9:
+        parser.error("--rounds must be at least 9")
+    build_dir = os.path.abspath(args.build)
+    if not args.no_build:
+        build(build_dir)
+    if cache_value(build_dir, "CMAKE_BUILD_TYPE") != "Release" or cache_value(build_dir, "QUORVEL_SANITIZE") == "ON":
+        print(f"warning: {build_dir} is not a plain Release build; the figures mean little", file=sys.stderr)
+
+    scratch = os.path.join(build_dir, "scratch")
+    inputs = generate.generate(scratch)
+    launcher = Launcher(build_dir, scratch)
+
+    # One run of each first: it checks that every tool works, warms the page cache, and
+    # gives the size of quorvel's output, which the floor then writes.
+    floor_bytes = {}
+    notes = []
+    for name, ports in FILES:
+        stem = os.path.splitext(name)[0]
+        console = os.path.join(scratch, stem + ".console")
+        launcher.run(launcher.command("stdio", name, ports))
+        launcher.run(launcher.command("quorvel", name, ports), stdout_file=console)
+        ours = os.path.join(scratch, stem + ".lib")
+        theirs = os.path.join(scratch, stem + ".stdio.lib")
+        with open(console, "rb") as f:
+            if b"Processing completed" not in f.read():
+                notes.append(f"{name}: quorvel did not report completion")
+        floor_bytes[name] = os.path.getsize(ours) if os.path.exists(ours) else 0
+        if floor_bytes[name] == 0:
+            floor_bytes[name] = os.path.getsize(theirs)
+            notes.append(f"{name}: quorvel wrote nothing; the floor writes the reference's size")
+        else:
+            notes.append(f"{name}: quorvel's output is {compare_outputs(ours, theirs)}")
+
+    wall = {(name, tool): [] for name, _ in FILES for tool in TOOLS}
+    rss = {(name, tool): [] for name, _ in FILES for tool in TOOLS}
+    empty_rss = []
+    for r in range(args.rounds):
+        order = TOOLS[r % 3:] + TOOLS[:r % 3]
+        for name, ports in FILES:
+            for tool in order:
+                seconds, kib = launcher.run(launcher.command(tool, name, ports, floor_bytes[name]))
+                wall[name, tool].append(seconds)
+                rss[name, tool].append(kib)
+        empty_rss.append(launcher.run(launcher.command("empty", "", 0))[1])
+
+    def median_ms(name, tool):
+        return statistics.median(wall[name, tool]) * 1000
+
+    def peak_mib(name, tool):
+        return max(rss[name, tool]) / MIB
+
+    commit = subprocess.run(["git", "-C", REPO, "log", "-1", "--format=%h"],
+                            capture_output=True, text=True).stdout.strip() or "?"
+    print(f"quorvel at {commit}: {args.rounds} rounds, "
+          f"floor / stdio / quorvel alternating; {os.cpu_count()} cores; times are medians of wall time")
+    print()
+    print(f"{'file':10} {'in MB':>6} {'out MB':>7} | {'floor ms':>8} {'stdio ms':>8} {'quorvel ms':>10} | "
+          f"{'q/floor':>7} {'q/stdio':>7} | {'peak RSS MiB: floor':>19} {'stdio':>6} {'quorvel':>7}")
+    for name, _ in FILES:
+        q = median_ms(name, "quorvel")
+        print(f"{name:10} {inputs[name][0] / 1e6:6.2f} {floor_bytes[name] / 1e6:7.2f} | "
+              f"{median_ms(name, 'floor'):8.1f} {median_ms(name, 'stdio'):8.1f} {q:10.1f} | "
+              f"{q / median_ms(name, 'floor'):7.2f} {q / median_ms(name, 'stdio'):7.3f} | "
+              f"{peak_mib(name, 'floor'):19.2f} {peak_mib(name, 'stdio'):6.2f} {peak_mib(name, 'quorvel'):7.2f}")
+    empty = max(empty_rss) / MIB
+    print(f"empty C++ program: peak RSS {empty:.2f} MiB")
+    print()
+    for note in notes:
+        print(note)
+    print()
+
+    def verdict(ok):
+        return "met" if ok else "NOT MET"
+
+    q_stdio = median_ms("max.s8p", "quorvel") / median_ms("max.s8p", "stdio")
+    q_floor = median_ms("max.s8p", "quorvel") / median_ms("max.s8p", "floor")
+    max_rss = peak_mib("max.s8p", "quorvel")
+    small_extra = peak_mib("small.s2p", "quorvel") - empty
+    print("targets")
+    print(f"  max.s8p   quorvel/stdio {q_stdio:.3f} <= 0.15 (goal 0.10): {verdict(q_stdio <= 0.15)}")
+    print(f"  max.s8p   quorvel/floor {q_floor:.2f} <= 6: {verdict(q_floor <= 6)}")
+    print(f"  max.s8p   peak RSS {max_rss:.2f} MiB <= 14 MiB: {verdict(max_rss <= 14)}")
+    print(f"  small.s2p peak RSS {small_extra:+.2f} MiB over the empty program, within 1 MiB: "
+          f"{verdict(small_extra <= 1)}")
+
+
+if __name__ == "__main__":
+    main()
