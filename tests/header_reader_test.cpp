@@ -1,0 +1,228 @@
+#include "touchstone/header_reader.h"
+
+#include "app/messages.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct NetworkDeleter {
+    void operator()(NetworkData* network) const { destroy_network_data(network); }
+};
+
+struct HeaderRun {
+    bool ok = false;
+    std::string written;  // the bytes that reached the output, CR LF as the stream writes
+    std::string console;
+    std::string rest;     // what the record reader would read next
+    std::unique_ptr<NetworkData, NetworkDeleter> network{create_network_data()};
+};
+
+// Runs read_header on `bytes` with `port_count` ports and, when given, typed impedances.
+// Only what was flushed counts as written: the header flushes before it hands over.
+HeaderRun run_header(std::string_view bytes, int port_count = 2,
+                     const std::vector<std::string_view>& impedances = {})
+{
+    HeaderRun run;
+    run.network->port_count = port_count;
+    run.network->impedance_count = static_cast<int>(impedances.size());
+    for (std::size_t p = 0; p < impedances.size(); ++p) {
+        run.network->impedance_text[p + 1] = impedances[p];
+    }
+    auto in = std::make_unique<InputStream>();
+    auto out = std::make_unique<OutputStream>();
+    open_input_memory(*in, bytes);
+    open_output_memory(*out, run.written);
+    testing::internal::CaptureStdout();
+    run.ok = read_header(*in, *out, *run.network);
+    run.console = testing::internal::GetCapturedStdout();
+    if (!run.ok) {
+        flush_output(*out);  // a refused run keeps what was written before the refusal
+    }
+    for (int c = read_char(*in); c != END_OF_INPUT; c = read_char(*in)) {
+        run.rest += static_cast<char>(c);
+    }
+    return run;
+}
+
+const std::string NO_OPTION_LINE = "# not found in input file\n";
+const std::string NO_FORMAT = "# No valid data format specifier: MA,DB,RI\n";
+
+}  // namespace
+
+TEST(ReadHeader, WorkedExample)
+{
+    HeaderRun run = run_header(
+        "! Two-port example\n"
+        "!from the bench\n"
+        "# GHz S MA R 50\n"
+        "! after the option line\n"
+        "0.1 0.9 -10 0.1 80 0.1 80 0.9 -10\n");
+    ASSERT_TRUE(run.ok);
+    EXPECT_EQ(show_bytes(run.written), show_bytes("* Two-port example\r\n"
+                                                  "*from the bench\r\n"
+                                                  "* GHz S MA R 50\r\n"
+                                                  "* after the option line\r\n"));
+    EXPECT_EQ(run.console, "");
+    EXPECT_EQ(run.network->format, DataFormat::MA);
+    EXPECT_EQ(run.network->unit_multiplier, 1000000000);
+    EXPECT_EQ(run.network->reference_resistance, 50.0);
+    EXPECT_EQ(run.network->port_impedance[1], 50.0);
+    EXPECT_EQ(run.network->port_impedance[2], 50.0);
+    EXPECT_EQ(run.rest, "0.1 0.9 -10 0.1 80 0.1 80 0.9 -10\n");
+}
+
+TEST(ReadHeader, WhatIsCopiedAndHandedOver)
+{
+    constexpr std::string_view NONE = "";
+    struct Case {
+        std::string_view bytes;
+        std::string_view console;  // empty for a header read to its end
+        std::string_view written;
+        std::string_view rest;
+    };
+    const std::string_view NO_HASH = NO_OPTION_LINE;
+    const std::string_view BAD_WORD = NO_FORMAT;
+    const Case cases[] = {
+        // Refusals keep the lines copied before them.
+        {"", NO_HASH, "", ""},
+        {"!a\n!b", NO_HASH, "*a\r\n*b\r\n", ""},
+        {"no option line\n", NO_HASH, "", ""},
+        {"!a\n\x1A# GHz S MA R 50\n", NO_HASH, "*a\r\n", ""},
+        {"#GHz S MA R 50\n", BAD_WORD, "*GHz S MA R 50\r\n", ""},  // word 4 is then "R"
+        {"# GHz S\n", BAD_WORD, "* GHz S\r\n", ""},
+        {"# GHz S DBM R 50\n1 2 3\n", BAD_WORD, "* GHz S DBM R 50\r\n", "1 2 3\n"},
+        // Once the leading comments are over, the first "#" anywhere opens the option line.
+        {"!a\n\n! b # c\n# GHz S MA R 50\n", BAD_WORD, "*a\r\n* c\r\n", "# GHz S MA R 50\n"},
+        // A first character other than "!" copies no leading comment.
+        {" !x\n# GHz S MA R 50\n1", NONE, "* GHz S MA R 50\r\n", "1"},
+        {"\xEF\xBB\xBF! x\n# GHz S MA R 50\n1", NONE, "* GHz S MA R 50\r\n", "1"},
+        {"!a # b\n# GHz S MA R 50\n1", NONE, "*a # b\r\n* GHz S MA R 50\r\n", "1"},
+        // The comments after the option line end at the first line that opens none.
+        {"# GHz S MA R 50\n!# x\n!\n\n! later\n1", NONE,
+         "* GHz S MA R 50\r\n*# x\r\n*\r\n", "\n! later\n1"},
+        {"# GHz S MA R 50", NONE, "* GHz S MA R 50\r\n", ""},
+        {"# GHz S MA R 50\n! last", NONE, "* GHz S MA R 50\r\n* last\r\n", ""},
+        // CR LF reads as LF; a lone CR is copied as it stands.
+        {"!a\rb\r\n# GHz S MA R 50\r\n!c\r\n1\r\n", NONE,
+         "*a\rb\r\n* GHz S MA R 50\r\n*c\r\n", "1\n"},
+    };
+    for (const Case& c : cases) {
+        HeaderRun run = run_header(c.bytes);
+        EXPECT_EQ(run.ok, c.console.empty()) << show_bytes(c.bytes);
+        EXPECT_EQ(run.console, c.console) << show_bytes(c.bytes);
+        EXPECT_EQ(show_bytes(run.written), show_bytes(c.written)) << show_bytes(c.bytes);
+        EXPECT_EQ(show_bytes(run.rest), show_bytes(c.rest)) << show_bytes(c.bytes);
+    }
+}
+
+TEST(ReadHeader, OptionWords)
+{
+    constexpr double UNSET = 0.0;
+    struct Case {
+        std::string_view line;
+        DataFormat format;
+        int multiplier;
+        double reference;
+    };
+    const Case cases[] = {
+        {"# GHz S MA R 50", DataFormat::MA, 1000000000, 50.0},
+        {"# hz s ri r 1e2", DataFormat::RI, 1, 100.0},
+        {"# kHz S dB R 50OHM", DataFormat::DB, 1000, 50.0},
+        {"# mhz Y Ma R -25", DataFormat::MA, 1000000, -25.0},
+        {"#\tGHZ \t S  MA \v\f R\t75 extra words 9", DataFormat::MA, 1000000000, 75.0},
+        {"# THZ S MA R 50", DataFormat::MA, 1, 50.0},
+        {"# GHZ2 S MA R 50", DataFormat::MA, 1, 50.0},
+        {"# S GHz MA R 50", DataFormat::MA, 1, 50.0},  // read by position only
+        {"#! GHz S RI R 50", DataFormat::RI, 1000000000, 50.0},
+        // No word 6: the format's own default reference of 50 ohms.
+        {"# GHz S MA", DataFormat::MA, 1000000000, 50.0},
+        {"# GHz S MA R", DataFormat::MA, 1000000000, 50.0},
+        {"# GHz S MA R ohm", DataFormat::MA, 1000000000, UNSET},
+        {"# GHz S MA R .", DataFormat::MA, 1000000000, UNSET},
+    };
+    for (const Case& c : cases) {
+        HeaderRun run = run_header(std::string(c.line) + "\n");
+        ASSERT_TRUE(run.ok) << c.line;
+        EXPECT_EQ(run.network->format, c.format) << c.line;
+        EXPECT_EQ(run.network->unit_multiplier, c.multiplier) << c.line;
+        EXPECT_EQ(run.network->reference_resistance, c.reference) << c.line;
+        EXPECT_EQ(run.network->port_impedance[1], c.reference) << c.line;
+        EXPECT_EQ(show_bytes(run.written), show_bytes("*" + std::string(c.line.substr(1)) + "\r\n"));
+    }
+
+    // Bad format words, a word that only begins with one, and bytes that a locale
+    // might upper-case: none of them is a format word.
+    for (std::string_view line : {"# GHz S XX R 50", "# GHz S DBM R 50", "# GHz S RI2 R 50",
+                                  "# GHz S M\xC1 R 50", "# GHz S \xE0MA R 50", "# GHz S"}) {
+        HeaderRun run = run_header(std::string(line) + "\n");
+        EXPECT_FALSE(run.ok) << line;
+        EXPECT_EQ(run.console, NO_FORMAT) << line;
+        EXPECT_EQ(run.network->unit_multiplier, 0) << line;
+    }
+}
+
+TEST(ReadHeader, PortImpedances)
+{
+    HeaderRun typed = run_header("# GHz S MA R 100\n", 3, {"50", "75ohm", "abc"});
+    ASSERT_TRUE(typed.ok);
+    EXPECT_EQ(typed.network->port_impedance[1], 50.0);
+    EXPECT_EQ(typed.network->port_impedance[2], 75.0);
+    EXPECT_EQ(typed.network->port_impedance[3], 0.0);  // no number: nothing stored
+
+    // Typed impedances take precedence over the default reference too.
+    HeaderRun no_reference = run_header("# GHz S MA\n", 2, {"25", "35"});
+    EXPECT_EQ(no_reference.network->port_impedance[1], 25.0);
+    EXPECT_EQ(no_reference.network->port_impedance[2], 35.0);
+
+    HeaderRun asked = run_header("# GHz S MA R 75\n", 8);
+    for (int p = 1; p <= 8; ++p) {
+        EXPECT_EQ(asked.network->port_impedance[p], 75.0) << p;
+    }
+}
+
+TEST(ReadHeader, LongLinesAreCutAt999Characters)
+{
+    // Lines of 998 to 1001 characters after the "!" or "#". The copy keeps the first 999;
+    // the rest of a longer line is passed over, whatever it holds, and the next line is
+    // read as usual.
+    const std::string option = "# GHz S MA R 50";
+    for (std::size_t length : {998u, 999u, 1000u, 1001u, 5000u}) {
+        std::string comment(length, 'c');
+        comment[length - 1] = '!';
+        std::string kept = comment.substr(0, length < 999 ? length : 999);
+
+        HeaderRun leading = run_header("!" + comment + "\n!next\n" + option + "\n1");
+        ASSERT_TRUE(leading.ok) << length;
+        EXPECT_EQ(leading.written, "*" + kept + "\r\n*next\r\n* GHz S MA R 50\r\n") << length;
+        EXPECT_EQ(leading.rest, "1");
+
+        HeaderRun trailing = run_header(option + "\n!" + comment + "\n! after\n1 2 3");
+        ASSERT_TRUE(trailing.ok) << length;
+        EXPECT_EQ(trailing.written, "* GHz S MA R 50\r\n*" + kept + "\r\n* after\r\n") << length;
+        EXPECT_EQ(trailing.rest, "1 2 3") << length;
+
+        std::string long_option = option + std::string(length - (option.size() - 1), ' ');
+        long_option[long_option.size() - 1] = '7';
+        HeaderRun cut = run_header(long_option + "\n! after\n1");
+        ASSERT_TRUE(cut.ok) << length;
+        EXPECT_EQ(cut.written, "*" + long_option.substr(1, 999) + "\r\n* after\r\n") << length;
+        EXPECT_EQ(cut.rest, "1") << length;
+    }
+
+    // The tail of a long leading comment never opens the option line.
+    HeaderRun hidden = run_header("!" + std::string(1000, 'c') + "# MHz S RI R 75\n" + option + "\n");
+    ASSERT_TRUE(hidden.ok);
+    EXPECT_EQ(hidden.network->format, DataFormat::MA);
+    EXPECT_EQ(hidden.network->unit_multiplier, 1000000000);
+
+    // A word as long as the kept line is compared whole.
+    HeaderRun long_word = run_header("# GHz S MA" + std::string(989, 'A') + "\n");
+    EXPECT_FALSE(long_word.ok);
+    EXPECT_EQ(long_word.console, NO_FORMAT);
+}
