@@ -1,0 +1,269 @@
+// The whole conversion on arbitrary bytes, in-process. The fuzz data is laid out as
+//
+//   byte 0     the number of command-line words, modulo 11 (0 to 10)
+//   byte 1     bits 0-3 pick the input name from INPUT_NAMES; bit 7 closes standard
+//              input before the dialogue reads it
+//   byte 2     the dialogue's answer
+//   then       one NUL-terminated word per impedance (words 2 to 10)
+//   the rest   the input file
+//
+// Shorter data is taken as the input file of a one-port run through the dialogue.
+// Besides what the sanitizers catch, a run fails when its exit status is neither 0 nor
+// 1, when the console holds anything the tool does not print, when a completed file
+// breaks the library format, when the input file changed, or when anything but the
+// one output file appeared.
+#include "app/run_driver.h"
+#include "fuzz/library_check.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct InputName {
+    const char* name;       // as typed on the command line
+    const char* directory;  // created beside it before the run, or null
+    bool same_file;         // its output name names the input itself
+};
+
+// The output naming rule meets every kind of name: no extension, a trailing ".", an
+// empty stem, a "." only in a directory part, a stem of 76 characters (the output name
+// fills its 80) and longer ones, blanks, bytes above 0x7F, and one whose output is the
+// input itself.
+const std::string stem_76(76, 'n');
+const std::string name_76 = stem_76 + ".s2p";
+const std::string name_77 = std::string(77, 'n') + ".s2p";
+const std::string name_200 = std::string(200, 'n') + ".s2p";
+
+const InputName INPUT_NAMES[16] = {
+    {"in.s2p", nullptr, false},
+    {"IN.S4P", nullptr, false},
+    {"a.b.s1p", nullptr, false},
+    {"noext", nullptr, false},
+    {"trail.", nullptr, false},
+    {".s2p", nullptr, false},
+    {"in.lib", nullptr, true},
+    {"sub.d/in", "sub.d", false},
+    {"sub/in.s3p", "sub", false},
+    {name_76.c_str(), nullptr, false},
+    {name_77.c_str(), nullptr, false},
+    {name_200.c_str(), nullptr, false},
+    {"my file.s2p", nullptr, false},
+    {"\xC3\xA9t\xE9.s2p", nullptr, false},
+    {"-in.s2p", nullptr, false},
+    {"sub.d/../in.s2p", "sub.d", false},
+};
+
+constexpr int MAX_WORDS = 10;
+
+struct FuzzCase {
+    std::vector<std::string> words;  // the command line after the program's name
+    const InputName* input_name;
+    int answer;                      // -1: standard input has ended
+    std::string_view input;
+};
+
+FuzzCase decode(const std::uint8_t* data, std::size_t size)
+{
+    FuzzCase c;
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (size < 3) {
+        c.words.push_back(INPUT_NAMES[0].name);
+        c.input_name = &INPUT_NAMES[0];
+        c.answer = '1';
+        c.input = bytes;
+        return c;
+    }
+    int count = data[0] % (MAX_WORDS + 1);
+    c.input_name = &INPUT_NAMES[data[1] & 0x0F];
+    c.answer = (data[1] & 0x80) != 0 ? -1 : data[2];
+    bytes.remove_prefix(3);
+    if (count >= 1) {
+        c.words.push_back(c.input_name->name);
+    }
+    for (int w = 1; w < count; ++w) {
+        std::size_t end = bytes.find('\0');
+        c.words.emplace_back(bytes.substr(0, end));
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+    c.input = bytes;
+    return c;
+}
+
+std::string read_whole(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_whole(const fs::path& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Everything below `root`, as sorted relative paths.
+std::vector<std::string> tree_of(const fs::path& root)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        names.push_back(entry.path().lexically_relative(root).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// One private directory per process: `work` is where the run happens and holds nothing
+// but what the case puts there; `io` holds the dialogue's answer and the console.
+struct Workspace {
+    fs::path work;
+    fs::path answer;
+    fs::path console;
+};
+
+const Workspace& workspace()
+{
+    static const Workspace space = [] {
+        std::string pattern = (fs::temp_directory_path() / "quorvel-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        fs::path base = pattern;
+        fs::create_directory(base / "work");
+        fs::create_directory(base / "io");
+        return Workspace{base / "work", base / "io" / "answer", base / "io" / "console"};
+    }();
+    return space;
+}
+
+[[noreturn]] void fail(const FuzzCase& c, int status, std::string_view console, const std::string& why)
+{
+    std::fprintf(stderr, "\n*** quorvel fuzz check failed: %s\n", why.c_str());
+    std::fprintf(stderr, "*** command line:");
+    for (const std::string& w : c.words) {
+        std::fprintf(stderr, " [%s]", w.c_str());
+    }
+    std::fprintf(stderr, "\n*** answer %d, exit status %d, console:\n%.*s\n", c.answer, status,
+                 static_cast<int>(console.size()), console.data());
+    std::abort();
+}
+
+// Runs the conversion with standard input reading the answer file and standard output
+// going to the console file, both put back afterwards.
+int run_redirected(const Workspace& space, const std::vector<std::string>& words)
+{
+    std::vector<const char*> arguments;
+    for (const std::string& w : words) {
+        arguments.push_back(w.c_str());
+    }
+    arguments.push_back(nullptr);
+
+    if (std::freopen(space.answer.c_str(), "rb", stdin) == nullptr) {
+        std::perror("freopen");
+        std::abort();
+    }
+    std::setvbuf(stdin, nullptr, _IONBF, 0);
+    std::fflush(stdout);
+    int saved_stdout = dup(1);
+    int console = open(space.console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int saved_directory = open(".", O_RDONLY | O_DIRECTORY);
+    if (saved_stdout < 0 || console < 0 || saved_directory < 0 || dup2(console, 1) < 0 ||
+        chdir(space.work.c_str()) != 0) {
+        std::perror("redirect");
+        std::abort();
+    }
+    close(console);
+
+    int status = run_conversion(static_cast<int>(words.size()), arguments.data());
+
+    std::fflush(stdout);
+    if (dup2(saved_stdout, 1) < 0 || fchdir(saved_directory) != 0) {
+        std::perror("restore");
+        std::abort();
+    }
+    close(saved_stdout);
+    close(saved_directory);
+    return status;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const Workspace& space = workspace();
+    FuzzCase c = decode(data, size);
+
+    for (const auto& entry : fs::directory_iterator(space.work)) {
+        fs::remove_all(entry.path());
+    }
+    std::vector<std::string> expected_tree;
+    if (c.input_name->directory != nullptr) {
+        fs::create_directory(space.work / c.input_name->directory);
+        expected_tree.push_back(c.input_name->directory);
+    }
+    const fs::path input_path = fs::path(c.input_name->name).lexically_normal();
+    write_whole(space.work / input_path, c.input);
+    expected_tree.push_back(input_path.string());
+    write_whole(space.answer, c.answer < 0 ? std::string() : std::string(1, static_cast<char>(c.answer)));
+
+    int status = run_redirected(space, c.words);
+    std::string console = read_whole(space.console);
+
+    RunSetting setting{static_cast<int>(c.words.size()), c.answer, c.input_name->same_file};
+    ConsoleReport report;
+    if (std::string problem = check_console(console, setting, status, report); !problem.empty()) {
+        fail(c, status, console, "console: " + problem);
+    }
+    if (read_whole(space.work / input_path) != c.input) {
+        fail(c, status, console, "the input file changed");
+    }
+
+    // The output name: everything up to the last ".", which may lie in a directory
+    // part, then "lib"; the stem is the subcircuit name.
+    const std::string_view typed = c.input_name->name;
+    const std::string_view stem = typed.substr(0, std::min(typed.rfind('.'), typed.size()));
+    const fs::path output_path = fs::path(std::string(stem) + ".lib").lexically_normal();
+    if (report.output_opened) {
+        expected_tree.push_back(output_path.string());
+    }
+    std::sort(expected_tree.begin(), expected_tree.end());
+    if (tree_of(space.work) != expected_tree) {
+        std::string found;
+        for (const std::string& name : tree_of(space.work)) {
+            found += " [" + name + "]";
+        }
+        fail(c, status, console, "files after the run:" + found);
+    }
+
+    if (report.output_opened) {
+        std::string file = read_whole(space.work / output_path);
+        std::string problem;
+        if (report.completed) {
+            std::vector<double> impedances;
+            for (std::size_t w = 1; w < c.words.size(); ++w) {
+                impedances.push_back(number_in_word(c.words[w]));
+            }
+            problem = check_library_file(file, stem, report, impedances);
+        } else {
+            problem = check_refused_file(file, stem, report);
+        }
+        if (!problem.empty()) {
+            fail(c, status, console, "output file: " + problem);
+        }
+    }
+    return 0;
+}

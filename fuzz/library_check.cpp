@@ -1,0 +1,556 @@
+#include "fuzz/library_check.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+// The texts are written out here again on purpose: the checks must not share a single
+// byte with the code they judge.
+namespace {
+
+constexpr std::string_view BANNER = "\nS-parameter to SPICE circuit converter V0.97\n";
+constexpr std::string_view PROMPT = "Number of ports e.g. 2 or 0 for help:";
+constexpr std::string_view USAGE =
+    "\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
+    "\nExample: quorvel test2.s2p \n"
+    "Result from the example: test2.lib \n\n"
+    "The number of ports must be between 1 and 8.\n"
+    "The data formats MA, DB, RI are supported.\n";
+constexpr std::string_view PORT_COUNT_ERROR = "Number of ports must be between 1 and 8.\n";
+constexpr std::string_view NO_OPTION_LINE = "# not found in input file\n";
+constexpr std::string_view BAD_FORMAT = "# No valid data format specifier: MA,DB,RI\n";
+constexpr std::string_view CANNOT_OPEN = "Can't open file\n";
+constexpr std::string_view CANNOT_WRITE = "Can't write file\n";
+constexpr std::string_view WOULD_OVERWRITE = "Output file would overwrite the input file\n";
+constexpr std::string_view NO_DATA = "\nNo data processed\n";
+constexpr std::string_view STOP_HEAD = "Read data stopped after freq ";
+constexpr std::string_view STOP_TAIL = ". Check data file.\n";
+constexpr std::string_view COUNT_TAIL = " frequency values will be processed.\n";
+constexpr std::string_view DATA_LOSS = "Warning: Data loss because of too many frequency values.\n";
+constexpr std::string_view COMPLETED = "Processing completed\n";
+
+constexpr int MAX_PORT_COUNT = 8;
+constexpr int MAX_POINT_COUNT = 8200;
+constexpr std::size_t MAX_COPIED_LINE = 1000;  // "*" and at most 999 characters
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool all_digits(std::string_view s)
+{
+    for (char c : s) {
+        if (!is_digit(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A cursor over the console output.
+struct Reader {
+    std::string_view rest;
+    bool take(std::string_view text)
+    {
+        if (rest.substr(0, text.size()) != text) {
+            return false;
+        }
+        rest.remove_prefix(text.size());
+        return true;
+    }
+};
+
+std::string quoted(std::string_view s)
+{
+    std::string shown = "\"";
+    for (unsigned char c : s.substr(0, 120)) {
+        if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (c < 0x20 || c >= 0x7F) {
+            static const char hex[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += hex[c >> 4];
+            shown += hex[c & 15];
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    shown += s.size() > 120 ? "\"..." : "\"";
+    return shown;
+}
+
+bool is_non_finite_word(std::string_view s)
+{
+    return s == "inf" || s == "-inf" || s == "nan" || s == "-nan";
+}
+
+// Right-aligned in `width` with spaces; returns the text without the padding.
+bool strip_padding(std::string_view s, std::size_t width, std::string_view& text)
+{
+    if (s.size() != width) {
+        return false;
+    }
+    std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    text = s.substr(first);
+    return true;
+}
+
+// "%e": one digit (0 only for zero), six decimals, e, a sign and three digits; zero has
+// no minus sign. A value that is no finite number is written as the C library does.
+bool is_exponent_form(std::string_view s)
+{
+    if (is_non_finite_word(s)) {
+        return true;
+    }
+    bool negative = !s.empty() && s[0] == '-';
+    std::string_view m = negative ? s.substr(1) : s;
+    if (m.size() != 13 || !is_digit(m[0]) || m[1] != '.' || !all_digits(m.substr(2, 6)) || m[8] != 'e' ||
+        (m[9] != '+' && m[9] != '-') || !all_digits(m.substr(10, 3))) {
+        return false;
+    }
+    if (m[0] == '0') {
+        return !negative && m == "0.000000e+000";
+    }
+    int exponent = std::atoi(std::string(m.substr(10, 3)).c_str());
+    return m[9] == '+' ? exponent <= 308 : exponent <= 324;
+}
+
+// "%14e": the exponent form with spaces before it to 14 characters.
+bool is_exponent14_form(std::string_view s)
+{
+    std::string_view text;
+    if (!strip_padding(s, 14, text) || !is_exponent_form(text)) {
+        return false;
+    }
+    return is_non_finite_word(text) || text.size() + (text[0] == '-' ? 0 : 1) == 14;
+}
+
+// "%7.6f": the integer part without leading zeros, a full stop and six decimals.
+bool is_fixed_form(std::string_view s)
+{
+    if (s.size() <= 7) {
+        std::string_view text;
+        return strip_padding(s, 7, text) && is_non_finite_word(text);
+    }
+    std::string_view m = s[0] == '-' ? s.substr(1) : s;
+    std::size_t point = m.find('.');
+    if (point == std::string_view::npos || point == 0 || m.size() != point + 7) {
+        return false;
+    }
+    std::string_view whole = m.substr(0, point);
+    if (!all_digits(whole) || !all_digits(m.substr(point + 1)) || (whole.size() > 1 && whole[0] == '0')) {
+        return false;
+    }
+    // A value of zero carries no minus sign, but -0.0000001 rightly shows one.
+    return true;
+}
+
+// Every form checked above reads back with strtod, padding and "inf" included.
+double number_of(std::string_view form)
+{
+    return std::strtod(std::string(form).c_str(), nullptr);
+}
+
+std::string port_list(int port_count)
+{
+    std::string list = " ";
+    for (int node = 1; node <= port_count + 1; ++node) {
+        list += std::to_string(node);
+        list += ' ';
+    }
+    return list;
+}
+
+std::vector<std::string_view> split_lines(std::string_view file)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < file.size()) {
+        std::size_t end = file.find("\r\n", start);
+        lines.push_back(file.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string at_line(std::size_t index, std::string_view line, const char* what)
+{
+    return "line " + std::to_string(index + 1) + " " + quoted(line) + ": " + what;
+}
+
+// Near enough for two prints of one double, one with six decimals and one with seven
+// significant digits.
+bool agrees(double printed, double expected)
+{
+    return std::fabs(printed - expected) <= 1e-6 + 1e-6 * std::fabs(expected);
+}
+
+}  // namespace
+
+std::string check_console(std::string_view console, const RunSetting& setting, int exit_status,
+                          ConsoleReport& report)
+{
+    report = ConsoleReport{};
+    Reader in{console};
+    auto refused = [&](std::string_view why) -> std::string {
+        if (!in.take(NO_DATA)) {
+            return std::string(why) + ": no \"No data processed\" where expected at " + quoted(in.rest);
+        }
+        if (!in.rest.empty()) {
+            return "text after \"No data processed\": " + quoted(in.rest);
+        }
+        if (exit_status != 1) {
+            return "a refusal ended with exit status " + std::to_string(exit_status);
+        }
+        return {};
+    };
+
+    if (!in.take(BANNER)) {
+        return "the console does not begin with the banner: " + quoted(console);
+    }
+    int a = setting.argument_count;
+    if (a == 0 || a == 2 || a > MAX_PORT_COUNT + 1) {
+        if (!in.take(USAGE)) {
+            return "no usage text for " + std::to_string(a) + " arguments: " + quoted(in.rest);
+        }
+        return refused("usage");
+    }
+    if (a == 1) {
+        if (!in.take(PROMPT)) {
+            return "no prompt: " + quoted(in.rest);
+        }
+        if (setting.answer == '0') {
+            if (!in.take(USAGE)) {
+                return "no usage text after the answer 0: " + quoted(in.rest);
+            }
+            return refused("answer 0");
+        }
+        if (setting.answer < '1' || setting.answer > '0' + MAX_PORT_COUNT) {
+            if (!in.take(PORT_COUNT_ERROR)) {
+                return "no port-count message after answer " + std::to_string(setting.answer) + ": " +
+                       quoted(in.rest);
+            }
+            return refused("port count");
+        }
+        if (!in.take("\n")) {
+            return "no line feed after an accepted answer: " + quoted(in.rest);
+        }
+        report.port_count = setting.answer - '0';
+    } else {
+        report.port_count = a - 1;
+    }
+
+    if (setting.same_file) {
+        if (!in.take(WOULD_OVERWRITE)) {
+            return "an output name that names the input was not refused: " + quoted(in.rest);
+        }
+        return refused("same file");
+    }
+    // The input always exists and the directory is writable, so the files must open.
+    if (in.rest.substr(0, CANNOT_OPEN.size()) == CANNOT_OPEN) {
+        return "\"Can't open file\" although input and output can be opened";
+    }
+    report.output_opened = true;
+    if (in.take(NO_OPTION_LINE)) {
+        return refused("no option line");
+    }
+    if (in.take(BAD_FORMAT)) {
+        report.option_line_copied = true;
+        return refused("format word");
+    }
+
+    if (in.take(STOP_HEAD)) {
+        std::string_view field = in.rest.substr(0, 14);
+        if (!is_exponent14_form(field)) {
+            return "the stop message's number is not in the %14e form: " + quoted(in.rest);
+        }
+        report.stop_frequency = field;
+        in.rest.remove_prefix(field.size());
+        if (!in.take(STOP_TAIL)) {
+            return "the stop message is cut: " + quoted(in.rest);
+        }
+    }
+    std::size_t digits = 0;
+    while (digits < in.rest.size() && is_digit(in.rest[digits])) {
+        ++digits;
+    }
+    std::string_view count = in.rest.substr(0, digits);
+    if (digits == 0 || digits > 4 || (digits > 1 && count[0] == '0')) {
+        return "no count message: " + quoted(in.rest);
+    }
+    report.point_count = std::atoi(std::string(count).c_str());
+    report.records_read = true;
+    in.rest.remove_prefix(digits);
+    if (!in.take(COUNT_TAIL) || report.point_count > MAX_POINT_COUNT) {
+        return "malformed count message: " + quoted(count) + quoted(in.rest);
+    }
+    if (in.take(DATA_LOSS)) {
+        if (report.point_count != MAX_POINT_COUNT) {
+            return "the data-loss warning with " + std::to_string(report.point_count) + " points";
+        }
+        if (!report.stop_frequency.empty()) {
+            return "both the stop message and the data-loss warning";
+        }
+    }
+    if (in.take(CANNOT_WRITE)) {
+        return "\"Can't write file\" on a healthy disk";
+    }
+    if (!in.take(COMPLETED)) {
+        return "no \"Processing completed\" after the count message: " + quoted(in.rest);
+    }
+    if (!in.rest.empty()) {
+        return "text after \"Processing completed\": " + quoted(in.rest);
+    }
+    if (exit_status != 0) {
+        return "a completed run returned " + std::to_string(exit_status);
+    }
+    report.completed = true;
+    return {};
+}
+
+std::string check_line_ends(std::string_view file)
+{
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (file[i] == '\n' && (i == 0 || file[i - 1] != '\r')) {
+            return "a line feed without a carriage return at byte " + std::to_string(i);
+        }
+    }
+    if (!file.empty() && file.substr(file.size() - 1) != "\n") {
+        return "the file does not end in CR LF: " + quoted(file.substr(file.size() < 40 ? 0 : file.size() - 40));
+    }
+    return {};
+}
+
+std::string check_refused_file(std::string_view file, std::string_view subcircuit_name,
+                               const ConsoleReport& report)
+{
+    if (std::string problem = check_line_ends(file); !problem.empty()) {
+        return problem;
+    }
+    std::vector<std::string_view> lines = split_lines(file);
+    std::string first = ".SUBCKT " + std::string(subcircuit_name) + port_list(report.port_count);
+    if (lines.empty() || lines[0] != first) {
+        return "the first line is not " + quoted(first);
+    }
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].empty() || lines[i][0] != '*' || lines[i].size() > MAX_COPIED_LINE) {
+            return at_line(i, lines[i], "not a copied comment line");
+        }
+    }
+    if (report.option_line_copied && lines.size() < 2) {
+        return "the option line was not copied before the format refusal";
+    }
+    return {};
+}
+
+std::string check_library_file(std::string_view file, std::string_view subcircuit_name,
+                               const ConsoleReport& report, const std::vector<double>& impedances)
+{
+    if (std::string problem = check_line_ends(file); !problem.empty()) {
+        return problem;
+    }
+    const int n = report.port_count;
+    const std::size_t points = static_cast<std::size_t>(report.point_count);
+    const std::size_t blocks = static_cast<std::size_t>(n * n);
+    std::vector<std::string_view> lines = split_lines(file);
+    const std::size_t fixed_lines = 5 + 2 * static_cast<std::size_t>(n) + blocks * (points + 3);
+    if (lines.size() < fixed_lines + 1) {
+        return std::to_string(lines.size()) + " lines, too few for " + std::to_string(n) + " ports and " +
+               std::to_string(points) + " points";
+    }
+    const std::size_t copies = lines.size() - fixed_lines;
+
+    std::string first = ".SUBCKT " + std::string(subcircuit_name) + port_list(n);
+    if (lines[0] != first) {
+        return at_line(0, lines[0], "expected the first line");
+    }
+    for (std::size_t i = 1; i <= copies; ++i) {
+        if (lines[i].empty() || lines[i][0] != '*' || lines[i].size() > MAX_COPIED_LINE) {
+            return at_line(i, lines[i], "not a copied comment line");
+        }
+    }
+
+    // The impedance comment line: " Zp=" and the fixed form, once per port.
+    std::size_t index = copies + 1;
+    std::string_view z_line = lines[index];
+    if (z_line.substr(0, 1) != "*") {
+        return at_line(index, z_line, "not the impedance comment line");
+    }
+    std::vector<std::string_view> z_text;
+    std::size_t at = 1;
+    for (int port = 1; port <= n; ++port) {
+        std::string label = " Z" + std::to_string(port) + "=";
+        if (z_line.substr(at, label.size()) != label) {
+            return at_line(index, z_line, "impedance label missing");
+        }
+        at += label.size();
+        std::size_t next = z_line.find(" Z", at);
+        if (port == n) {
+            next = z_line.size();
+        }
+        std::string_view value = z_line.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at);
+        if (!is_fixed_form(value)) {
+            return at_line(index, z_line, "impedance not in the %7.6f form");
+        }
+        z_text.push_back(value);
+        at += value.size();
+    }
+    if (at != z_line.size()) {
+        return at_line(index, z_line, "text after the last impedance");
+    }
+    for (int port = 1; port <= n; ++port) {
+        const std::size_t p = static_cast<std::size_t>(port - 1);
+        if (impedances.empty()) {
+            if (z_text[p] != z_text[0]) {
+                return at_line(index, z_line, "ports differ although all take the reference resistance");
+            }
+        } else if (std::isfinite(impedances[p]) && !agrees(number_of(z_text[p]), impedances[p])) {
+            return at_line(index, z_line, "impedance differs from the command line's word");
+        }
+    }
+    if (!lines[++index].empty()) {
+        return at_line(index, lines[index], "expected the empty line after the impedances");
+    }
+
+    for (int port = 1; port <= n; ++port) {
+        const double z = number_of(z_text[static_cast<std::size_t>(port - 1)]);
+        const std::string p = std::to_string(port);
+        const std::string heads[2] = {"R" + p + "N " + p + " " + std::to_string(10 * port) + " ",
+                                      "R" + p + "P " + std::to_string(10 * port) + " " +
+                                          std::to_string(10 * port + 1) + " "};
+        for (int side = 0; side < 2; ++side) {
+            std::string_view line = lines[++index];
+            if (line.substr(0, heads[side].size()) != heads[side]) {
+                return at_line(index, line, "expected a resistor line");
+            }
+            std::string_view value = line.substr(heads[side].size());
+            if (!is_exponent_form(value)) {
+                return at_line(index, line, "resistance not in the %e form");
+            }
+            double r = number_of(value);
+            double expected = side == 0 ? -z : 2 * z;
+            // Doubling a large impedance may overflow: the line then shows infinity.
+            bool matches = std::isfinite(expected) ? agrees(r, expected) : (std::isnan(z) || r == expected);
+            if (!matches) {
+                return at_line(index, line, "resistance does not match the impedance line");
+            }
+        }
+    }
+    if (!lines[++index].empty()) {
+        return at_line(index, lines[index], "expected the empty line after the resistors");
+    }
+
+    static constexpr std::string_view block_kinds[3][2] = {
+        {" FREQ DB PHASE", "DB"}, {" FREQ MAG PHASE", "MAG"}, {" FREQ REAL IMAG", "R_I"}};
+    int kind = -1;
+    const std::size_t first_rows = index + 3;
+    for (int l = 1; l <= n; ++l) {
+        for (int m = 1; m <= n; ++m) {
+            std::string_view comment = lines[++index];
+            std::string head = "*S" + std::to_string(l) + std::to_string(m);
+            if (comment.substr(0, head.size()) != head) {
+                return at_line(index, comment, "expected a block comment line");
+            }
+            std::string_view tail = comment.substr(head.size());
+            int this_kind = -1;
+            for (int k = 0; k < 3; ++k) {
+                if (tail == block_kinds[k][0]) {
+                    this_kind = k;
+                }
+            }
+            if (this_kind < 0 || (kind >= 0 && this_kind != kind)) {
+                return at_line(index, comment, "not the block comment line of the file's format");
+            }
+            kind = this_kind;
+            std::string source = "E" + std::to_string(l) + std::to_string(m) + " " + std::to_string(l) +
+                                 std::to_string(m) + " " +
+                                 (m < n ? std::to_string(l) + std::to_string(m + 1) : std::to_string(n + 1)) +
+                                 " FREQ {V(" + std::to_string(10 * m) + "," + std::to_string(n + 1) +
+                                 ")}= " + std::string(block_kinds[kind][1]);
+            if (lines[++index] != source) {
+                return at_line(index, lines[index], ("expected " + quoted(source)).c_str());
+            }
+            double previous = 0.0;
+            for (std::size_t k = 0; k < points; ++k) {
+                std::string_view row = lines[++index];
+                if (row.size() != 47 || row.substr(0, 2) != "+(" || row[16] != ',' || row[31] != ',' ||
+                    row[46] != ')' || !is_exponent14_form(row.substr(2, 14)) ||
+                    !is_exponent14_form(row.substr(17, 14)) || !is_exponent14_form(row.substr(32, 14))) {
+                    return at_line(index, row, "not a table row");
+                }
+                std::string_view frequency = row.substr(2, 14);
+                if (l == 1 && m == 1) {
+                    double hertz = number_of(frequency);
+                    if (!(hertz > 0.0) || hertz < previous) {
+                        return at_line(index, row, "frequencies must be positive and never fall");
+                    }
+                    previous = hertz;
+                } else if (frequency != lines[first_rows + k].substr(2, 14)) {
+                    return at_line(index, row, "frequency differs from the same point in block S11");
+                }
+            }
+            if (!lines[++index].empty()) {
+                return at_line(index, lines[index], "expected the empty line after a block");
+            }
+        }
+    }
+    if (lines[++index] != ".ENDS") {
+        return at_line(index, lines[index], "expected the closing line");
+    }
+
+    // The stop message names the last accepted frequency, which is the last row's.
+    if (!report.stop_frequency.empty()) {
+        std::string_view last = points == 0 ? std::string_view(" 0.000000e+000")
+                                            : lines[first_rows + points - 1].substr(2, 14);
+        if (report.stop_frequency != last) {
+            return "the stop message shows " + quoted(report.stop_frequency) + " but the last point is " +
+                   quoted(last);
+        }
+    }
+    return {};
+}
+
+double number_in_word(std::string_view word)
+{
+    std::size_t i = 0;
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (i < word.size() && blank(word[i])) {
+        ++i;
+    }
+    const std::size_t start = i;
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) {
+        ++i;
+    }
+    std::size_t digits = 0;
+    while (i < word.size() && is_digit(word[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < word.size() && word[i] == '.') {
+        ++i;
+        while (i < word.size() && is_digit(word[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return 0.0;
+    }
+    std::size_t end = i;
+    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < word.size() && (word[j] == '+' || word[j] == '-')) {
+            ++j;
+        }
+        if (j < word.size() && is_digit(word[j])) {
+            while (j < word.size() && is_digit(word[j])) {
+                ++j;
+            }
+            end = j;
+        }
+    }
+    return std::strtod(std::string(word.substr(start, end - start)).c_str(), nullptr);
+}

@@ -1,0 +1,46 @@
+// Independent checks of what one run produced: the console output against the texts
+// the tool can print, and the library file against its line forms. Each check returns
+// an empty string when all is well, otherwise what is wrong and where.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the fuzz case asked for, so that the console can be judged exactly.
+struct RunSetting {
+    int argument_count;  // words after the program's name
+    int answer;          // the dialogue's character, or -1 when standard input has ended
+    bool same_file;      // the output name names the input file itself
+};
+
+// What the console said, as far as the files depend on it.
+struct ConsoleReport {
+    int port_count = 0;           // the settled port count, 0 when the run never got one
+    bool output_opened = false;   // the run got as far as creating the output file
+    bool completed = false;       // "Processing completed" closed the run
+    bool option_line_copied = false;  // refused on the format word: the option line is in the file
+    bool records_read = false;    // the count message came
+    int point_count = -1;         // the count message's number
+    std::string stop_frequency;   // the 14-character field of the stop message, empty when none
+};
+
+std::string check_console(std::string_view console, const RunSetting& setting, int exit_status,
+                          ConsoleReport& report);
+
+// Every line feed has its carriage return before it, and a file that is not empty ends
+// in CR LF.
+std::string check_line_ends(std::string_view file);
+
+// The library file of a completed run. `impedances` holds the values the command-line
+// words stand for (empty after the dialogue, when every port has the same impedance).
+std::string check_library_file(std::string_view file, std::string_view subcircuit_name,
+                               const ConsoleReport& report, const std::vector<double>& impedances);
+
+// The file a refused header leaves behind: the first line, then copied comment lines.
+std::string check_refused_file(std::string_view file, std::string_view subcircuit_name,
+                               const ConsoleReport& report);
+
+// The number that formatted input of a double reads from the start of `word`; 0 when
+// it holds none, as the untouched record field reads.
+double number_in_word(std::string_view word);
