@@ -1,0 +1,512 @@
+#include "support/circuit_check.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numbers>
+#include <set>
+
+namespace {
+
+constexpr double DEGREE = std::numbers::pi / 180.0;
+
+std::vector<std::string_view> split_lines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::vector<std::string_view> split_words(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && is_blank(line[i])) ++i;
+        std::size_t start = i;
+        while (i < line.size() && !is_blank(line[i])) ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+std::string upper(std::string_view word)
+{
+    std::string result(word);
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return result;
+}
+
+// The whole word must be a number; a leading "+" is allowed (measurement files use it).
+bool parse_number(std::string_view word, double& value)
+{
+    if (!word.empty() && word.front() == '+') word.remove_prefix(1);
+    if (word.empty()) return false;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+std::string format_number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+
+std::string format_complex(Complex value)
+{
+    std::string text = "(";
+    text.append(format_number(value.real())).append(", ").append(format_number(value.imag())).append(")");
+    return text;
+}
+
+std::string entry_name(int row, int column)
+{
+    return "S" + std::to_string(row) + std::to_string(column);
+}
+
+Complex polar_degrees(double magnitude, double angle)
+{
+    return std::polar(magnitude, angle * DEGREE);
+}
+
+Complex from_decibels(double decibels, double angle)
+{
+    return polar_degrees(std::pow(10.0, decibels / 20.0), angle);
+}
+
+// Dense LU with partial pivoting; small enough for 8 ports (144 unknowns).
+struct DenseSystem {
+    int size = 0;
+    std::vector<Complex> a;  // row-major
+    std::vector<int> pivot;
+
+    explicit DenseSystem(int n) : size(n), a(static_cast<std::size_t>(n) * n), pivot(n) {}
+    Complex& at(int row, int column) { return a[static_cast<std::size_t>(row) * size + column]; }
+
+    bool factor()
+    {
+        double largest = 0;
+        for (const Complex& x : a) largest = std::max(largest, std::abs(x));
+        for (int k = 0; k < size; ++k) {
+            int best = k;
+            for (int r = k + 1; r < size; ++r) {
+                if (std::abs(at(r, k)) > std::abs(at(best, k))) best = r;
+            }
+            if (std::abs(at(best, k)) <= largest * 1e-14) return false;
+            pivot[k] = best;
+            if (best != k) {
+                for (int c = 0; c < size; ++c) std::swap(at(k, c), at(best, c));
+            }
+            for (int r = k + 1; r < size; ++r) {
+                Complex factor = at(r, k) / at(k, k);
+                at(r, k) = factor;
+                if (factor == Complex()) continue;
+                for (int c = k + 1; c < size; ++c) at(r, c) -= factor * at(k, c);
+            }
+        }
+        return true;
+    }
+
+    std::vector<Complex> solve(std::vector<Complex> b) const
+    {
+        auto lu = [&](int row, int column) { return a[static_cast<std::size_t>(row) * size + column]; };
+        // factor() swapped whole rows, multipliers included: all swaps come first.
+        for (int k = 0; k < size; ++k) std::swap(b[k], b[pivot[k]]);
+        for (int k = 0; k < size; ++k) {
+            for (int r = k + 1; r < size; ++r) b[r] -= lu(r, k) * b[k];
+        }
+        for (int k = size - 1; k >= 0; --k) {
+            for (int c = k + 1; c < size; ++c) b[k] -= lu(k, c) * b[c];
+            b[k] /= lu(k, k);
+        }
+        return b;
+    }
+};
+
+Complex table_gain(const std::string& keyword, const TableRow& row)
+{
+    if (keyword == "MAG") return polar_degrees(row.first, row.second);
+    if (keyword == "DB") return from_decibels(row.first, row.second);
+    return Complex(row.first, row.second);
+}
+
+bool parse_control(std::string_view word, std::string& plus, std::string& minus)
+{
+    // {V(10,2)}=
+    constexpr std::string_view head = "{V(";
+    constexpr std::string_view tail = ")}=";
+    std::string upper_word = upper(word);
+    if (upper_word.size() <= head.size() + tail.size() || upper_word.compare(0, head.size(), head) != 0 ||
+        upper_word.compare(upper_word.size() - tail.size(), tail.size(), tail) != 0) {
+        return false;
+    }
+    std::string_view inside = word.substr(head.size(), word.size() - head.size() - tail.size());
+    std::size_t comma = inside.find(',');
+    if (comma == std::string_view::npos || comma == 0 || comma + 1 == inside.size()) return false;
+    plus = std::string(inside.substr(0, comma));
+    minus = std::string(inside.substr(comma + 1));
+    return plus.find(',') == std::string::npos && minus.find(',') == std::string::npos;
+}
+
+bool parse_table_row(std::string_view line, TableRow& row)
+{
+    // +( 1.000000e+008, 5.000000e-001,-1.700000e+002)
+    if (line.size() < 3 || line.substr(0, 2) != "+(" || line.back() != ')') return false;
+    std::string inside(line.substr(2, line.size() - 3));
+    std::vector<double> values;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = inside.find(',', start);
+        std::vector<std::string_view> words =
+            split_words(std::string_view(inside).substr(start, comma == std::string::npos ? std::string::npos
+                                                                                          : comma - start));
+        double value = 0;
+        if (words.size() != 1 || !parse_number(words[0], value)) return false;
+        values.push_back(value);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (values.size() != 3) return false;
+    row = {values[0], values[1], values[2]};
+    return true;
+}
+
+}  // namespace
+
+TouchstoneReference read_touchstone_reference(std::string_view text, int port_count)
+{
+    TouchstoneReference ref;
+    ref.port_count = port_count;
+    double unit = 1e9;
+    char& format = ref.format;
+    bool options_seen = false;
+    std::vector<double> numbers;
+    for (std::string_view line : split_lines(text)) {
+        std::size_t bang = line.find('!');
+        if (bang != std::string_view::npos) line = line.substr(0, bang);
+        std::vector<std::string_view> words = split_words(line);
+        if (words.empty()) continue;
+        if (!options_seen) {
+            if (words[0].front() != '#') {
+                ref.error = "data before the option line";
+                return ref;
+            }
+            options_seen = true;
+            words[0].remove_prefix(1);
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                std::string word = upper(words[i]);
+                if (word.empty() || word == "S") continue;
+                if (word == "HZ") unit = 1;
+                else if (word == "KHZ") unit = 1e3;
+                else if (word == "MHZ") unit = 1e6;
+                else if (word == "GHZ") unit = 1e9;
+                else if (word == "MA" || word == "DB" || word == "RI") format = word[0];
+                else if (word == "R" && i + 1 < words.size() && parse_number(words[i + 1], ref.reference_resistance)) ++i;
+                else {
+                    ref.error = "unknown option " + word;
+                    return ref;
+                }
+            }
+            continue;
+        }
+        for (std::string_view word : words) {
+            double value = 0;
+            if (!parse_number(word, value)) {
+                ref.error = "not a number: " + std::string(word);
+                return ref;
+            }
+            numbers.push_back(value);
+        }
+    }
+    if (!options_seen) {
+        ref.error = "no option line";
+        return ref;
+    }
+    const int n = port_count;
+    const std::size_t record_size = 1 + 2 * static_cast<std::size_t>(n) * n;
+    double previous = 0;
+    for (std::size_t at = 0; at < numbers.size(); at += record_size) {
+        if (numbers[at] <= previous) break;  // a noise block, or the end of the S-parameters
+        if (at + record_size > numbers.size()) {
+            ref.error = "the last record is incomplete";
+            return ref;
+        }
+        previous = numbers[at];
+        ref.frequency_hz.push_back(numbers[at] * unit);
+        SMatrix s(static_cast<std::size_t>(n) * n);
+        for (int pair = 0; pair < n * n; ++pair) {
+            double first = numbers[at + 1 + 2 * pair];
+            double second = numbers[at + 2 + 2 * pair];
+            int row = pair / n, column = pair % n;
+            if (n == 2) std::swap(row, column);  // S11 S21 S12 S22
+            Complex value = format == 'M'   ? polar_degrees(first, second)
+                            : format == 'D' ? from_decibels(first, second)
+                                            : Complex(first, second);
+            s[static_cast<std::size_t>(row) * n + column] = value;
+        }
+        ref.s.push_back(std::move(s));
+    }
+    return ref;
+}
+
+Netlist parse_netlist(std::string_view text)
+{
+    Netlist netlist;
+    bool started = false, ended = false, last_was_source = false;
+    std::set<std::string> names;
+    int line_number = 0;
+    for (std::string_view line : split_lines(text)) {
+        ++line_number;
+        auto fail = [&](const std::string& why) {
+            netlist.error = "line " + std::to_string(line_number) + ": " + why;
+            return netlist;
+        };
+        std::vector<std::string_view> words = split_words(line);
+        if (words.empty()) {
+            last_was_source = false;
+            continue;
+        }
+        if (ended) return fail("text after .ENDS");
+        if (line.front() == '*') {
+            if (!started) return fail("comment before .SUBCKT");
+            last_was_source = false;
+            continue;
+        }
+        if (!started) {
+            if (upper(words[0]) != ".SUBCKT" || words.size() < 4) return fail("expected .SUBCKT name and pins");
+            netlist.subcircuit_name = std::string(words[1]);
+            for (std::size_t i = 2; i < words.size(); ++i) netlist.pins.emplace_back(words[i]);
+            std::set<std::string> distinct(netlist.pins.begin(), netlist.pins.end());
+            if (distinct.size() != netlist.pins.size()) return fail("a pin is listed twice");
+            started = true;
+            continue;
+        }
+        if (line.front() == '+') {
+            if (!last_was_source) return fail("a table row that continues no source line");
+            TableRow row;
+            if (!parse_table_row(line, row)) return fail("unreadable table row");
+            netlist.sources.back().rows.push_back(row);
+            continue;
+        }
+        last_was_source = false;
+        std::string kind = upper(words[0].substr(0, 1));
+        if (upper(words[0]) == ".ENDS") {
+            ended = true;
+            continue;
+        }
+        if (!names.insert(upper(words[0])).second) return fail("element " + std::string(words[0]) + " defined twice");
+        if (kind == "R") {
+            NetlistResistor r{std::string(words[0]), std::string(words[1 % words.size()]),
+                              std::string(words[2 % words.size()]), 0};
+            if (words.size() != 4 || !parse_number(words[3], r.resistance)) return fail("unreadable resistor");
+            netlist.resistors.push_back(r);
+        } else if (kind == "E") {
+            if (words.size() != 6 || upper(words[3]) != "FREQ") return fail("unreadable source line");
+            NetlistTableSource e;
+            e.name = std::string(words[0]);
+            e.out_plus = std::string(words[1]);
+            e.out_minus = std::string(words[2]);
+            if (!parse_control(words[4], e.control_plus, e.control_minus)) return fail("unreadable control voltage");
+            e.keyword = upper(words[5]);
+            if (e.keyword != "MAG" && e.keyword != "DB" && e.keyword != "R_I") return fail("unknown table keyword");
+            netlist.sources.push_back(e);
+            last_was_source = true;
+        } else {
+            return fail("unknown element " + std::string(words[0]));
+        }
+    }
+    if (!started) netlist.error = "no .SUBCKT line";
+    else if (!ended) netlist.error = "no .ENDS line";
+    return netlist;
+}
+
+Solution solve_netlist(const Netlist& netlist, const std::vector<double>& frequency_hz,
+                       const std::vector<double>& impedance)
+{
+    Solution solution;
+    const int ports = static_cast<int>(netlist.pins.size()) - 1;
+    if (ports < 1 || static_cast<int>(impedance.size()) != ports) {
+        solution.error = "the pins do not match the port impedances";
+        return solution;
+    }
+    for (double z : impedance) {
+        if (!(z > 0)) {
+            solution.error = "port impedances must be positive";
+            return solution;
+        }
+    }
+    // The reference pin is grounded by the test bench; "0" would be global ground inside.
+    std::map<std::string, int> node;
+    auto index_of = [&](const std::string& name) {
+        if (name == netlist.pins.back() || name == "0") return -1;
+        auto [it, inserted] = node.try_emplace(name, static_cast<int>(node.size()));
+        return it->second;
+    };
+    for (int p = 0; p < ports; ++p) index_of(netlist.pins[p]);
+    for (const NetlistResistor& r : netlist.resistors) {
+        index_of(r.node_a);
+        index_of(r.node_b);
+        if (r.resistance == 0) {
+            solution.error = r.name + " has no resistance";
+            return solution;
+        }
+    }
+    for (const NetlistTableSource& e : netlist.sources) {
+        for (const std::string* name : {&e.out_plus, &e.out_minus, &e.control_plus, &e.control_minus}) index_of(*name);
+        if (e.rows.size() != frequency_hz.size()) {
+            solution.error = e.name + " has " + std::to_string(e.rows.size()) + " table rows, expected " +
+                             std::to_string(frequency_hz.size());
+            return solution;
+        }
+    }
+    const int nodes = static_cast<int>(node.size());
+    const int size = nodes + static_cast<int>(netlist.sources.size());
+
+    for (std::size_t k = 0; k < frequency_hz.size(); ++k) {
+        const double f = frequency_hz[k];
+        DenseSystem system(size);
+        auto add = [&](int row, int column, Complex value) {
+            if (row >= 0 && column >= 0) system.at(row, column) += value;
+        };
+        auto conductance = [&](int a, int b, Complex g) {
+            add(a, a, g);
+            add(b, b, g);
+            add(a, b, -g);
+            add(b, a, -g);
+        };
+        for (const NetlistResistor& r : netlist.resistors) {
+            conductance(index_of(r.node_a), index_of(r.node_b), 1.0 / r.resistance);
+        }
+        // Each port sees a source of 1 V or 0 V behind its impedance, as a Norton equivalent.
+        for (int p = 0; p < ports; ++p) conductance(index_of(netlist.pins[p]), -1, 1.0 / impedance[p]);
+        for (std::size_t j = 0; j < netlist.sources.size(); ++j) {
+            const NetlistTableSource& e = netlist.sources[j];
+            const TableRow& row = e.rows[k];
+            if (!(std::abs(row.frequency - f) <= 6e-7 * f)) {
+                solution.error = e.name + " row " + std::to_string(k + 1) + " is at " + format_number(row.frequency) +
+                                 " Hz, expected " + format_number(f) + " Hz";
+                return solution;
+            }
+            const int branch = nodes + static_cast<int>(j);
+            const Complex gain = table_gain(e.keyword, row);
+            const int op = index_of(e.out_plus), om = index_of(e.out_minus);
+            add(op, branch, 1.0);
+            add(om, branch, -1.0);
+            add(branch, op, 1.0);
+            add(branch, om, -1.0);
+            add(branch, index_of(e.control_plus), -gain);
+            add(branch, index_of(e.control_minus), gain);
+        }
+        if (!system.factor()) {
+            solution.error = "the circuit is singular at " + format_number(f) + " Hz";
+            return solution;
+        }
+        SolvedPoint point;
+        point.frequency_hz = f;
+        point.voltage_wave_s.resize(static_cast<std::size_t>(ports) * ports);
+        point.power_wave_s.resize(static_cast<std::size_t>(ports) * ports);
+        for (int m = 0; m < ports; ++m) {
+            std::vector<Complex> rhs(size);
+            rhs[index_of(netlist.pins[m])] = 1.0 / impedance[m];
+            std::vector<Complex> x = system.solve(rhs);
+            std::vector<Complex> a(ports), b(ports);
+            for (int p = 0; p < ports; ++p) {
+                Complex v = x[index_of(netlist.pins[p])];
+                Complex current_in = ((p == m ? 1.0 : 0.0) - v) / impedance[p];
+                a[p] = v + impedance[p] * current_in;
+                b[p] = v - impedance[p] * current_in;
+            }
+            for (int l = 0; l < ports; ++l) {
+                std::size_t at = static_cast<std::size_t>(l) * ports + m;
+                point.voltage_wave_s[at] = b[l] / a[m];
+                point.power_wave_s[at] = (b[l] / std::sqrt(impedance[l])) / (a[m] / std::sqrt(impedance[m]));
+            }
+        }
+        solution.points.push_back(std::move(point));
+    }
+    return solution;
+}
+
+CheckResult check_library(std::string_view library_text, std::string_view touchstone_text, int port_count,
+                          const std::vector<double>& impedance)
+{
+    CheckResult result;
+    result.reference = read_touchstone_reference(touchstone_text, port_count);
+    const TouchstoneReference& ref = result.reference;
+    if (!ref.error.empty()) {
+        result.message = "the Touchstone file: " + ref.error;
+        return result;
+    }
+    Netlist netlist = parse_netlist(library_text);
+    if (!netlist.error.empty()) {
+        result.message = "the library: " + netlist.error;
+        return result;
+    }
+    if (static_cast<int>(netlist.pins.size()) != port_count + 1) {
+        result.message = "the library has " + std::to_string(netlist.pins.size()) + " pins, expected " +
+                         std::to_string(port_count + 1);
+        return result;
+    }
+    result.solution = solve_netlist(netlist, ref.frequency_hz, impedance);
+    if (!result.solution.error.empty()) {
+        result.message = "the circuit: " + result.solution.error;
+        return result;
+    }
+    const int n = port_count;
+    for (std::size_t k = 0; k < ref.frequency_hz.size(); ++k) {
+        // The tables hold seven significant digits. An unwrapped angle may be far from the
+        // file's own, so its rounding is judged by the largest angle written at this point.
+        double largest_angle = 0, largest_value = 1;
+        for (const NetlistTableSource& e : netlist.sources) {
+            if (e.keyword != "R_I") largest_angle = std::max(largest_angle, std::abs(e.rows[k].second));
+        }
+        for (const Complex& s : ref.s[k]) largest_value = std::max(largest_value, std::abs(s));
+        for (int l = 0; l < n; ++l) {
+            for (int m = 0; m < n; ++m) {
+                std::size_t at = static_cast<std::size_t>(l) * n + m;
+                Complex expected = ref.s[k][at];
+                Complex model = result.solution.points[k].voltage_wave_s[at];
+                // Twice the rounding of the last written digit, and a floor for the solver.
+                double magnitude = std::abs(expected);
+                double tolerance = 1e-12 * largest_value;
+                if (ref.format == 'R') {
+                    tolerance += 1e-6 * (std::abs(expected.real()) + std::abs(expected.imag()));
+                } else {
+                    double first = ref.format != 'D' ? 1
+                                   : magnitude == 0  ? 0
+                                                     : std::abs(20 * std::log10(magnitude)) * std::log(10.0) / 20;
+                    tolerance += magnitude * 1e-6 * (first + largest_angle * DEGREE);
+                }
+                if (!(std::abs(model - expected) <= tolerance)) {
+                    result.message = entry_name(l + 1, m + 1) + " at " + format_number(ref.frequency_hz[k]) +
+                                     " Hz: the model gives " + format_complex(model) + ", the file " +
+                                     format_complex(expected);
+                    return result;
+                }
+            }
+        }
+    }
+    result.passed = true;
+    return result;
+}

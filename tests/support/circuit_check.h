@@ -1,0 +1,96 @@
+// The circuit-level check: a written library is read back as a SPICE netlist, solved as
+// a linear circuit at each table frequency, and the S-parameters it shows at its pins are
+// compared with the Touchstone file it came from. Nothing here uses the product's code:
+// the Touchstone file and the netlist are parsed independently, so a fault in the
+// converter cannot hide behind the same fault in the check.
+#pragma once
+
+#include <complex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using Complex = std::complex<double>;
+
+// A port-count by port-count matrix, row-major: entry (l, m) (from 1) at (l-1)*N + (m-1).
+using SMatrix = std::vector<Complex>;
+
+// The S-parameters of a Touchstone version 1 file as the format means them: options in
+// any order, "!" comments anywhere, records as counts of numbers, the 2-port order
+// S11 S21 S12 S22, and the reading stops where the frequency stops growing (the noise
+// block of a transistor file starts again at its lowest frequency).
+struct TouchstoneReference {
+    std::string error;  // empty when the file was read
+    int port_count = 0;
+    double reference_resistance = 50.0;
+    char format = 'M';  // 'M' magnitude and angle, 'D' decibels and angle, 'R' real and imaginary
+    std::vector<double> frequency_hz;
+    std::vector<SMatrix> s;
+};
+
+TouchstoneReference read_touchstone_reference(std::string_view text, int port_count);
+
+// One table row of a frequency-table source as written: the frequency and the two values.
+struct TableRow {
+    double frequency = 0;
+    double first = 0;
+    double second = 0;
+};
+
+struct NetlistResistor {
+    std::string name, node_a, node_b;
+    double resistance = 0;
+};
+
+// A voltage-controlled voltage source: V(out_plus, out_minus) = gain(f) * V(control_plus, control_minus).
+struct NetlistTableSource {
+    std::string name, out_plus, out_minus, control_plus, control_minus;
+    std::string keyword;  // "MAG", "DB" or "R_I"
+    std::vector<TableRow> rows;
+};
+
+struct Netlist {
+    std::string error;  // empty when the text was read as a netlist
+    std::string subcircuit_name;
+    std::vector<std::string> pins;  // in the order of the first line; the last one is the reference pin
+    std::vector<NetlistResistor> resistors;
+    std::vector<NetlistTableSource> sources;
+};
+
+// Reads the text of a library: ".SUBCKT", resistors, frequency-table sources with their
+// "+(" rows, "*" comments, empty lines and ".ENDS". Anything else is an error.
+Netlist parse_netlist(std::string_view text);
+
+// The netlist solved at one frequency, with port p driven in turn through impedance[p] and
+// every other port terminated in its own impedance.
+struct SolvedPoint {
+    double frequency_hz = 0;
+    // (V - Z I) at port l over (V + Z I) at the driven port m: the relation the model
+    // is built to reproduce.
+    SMatrix voltage_wave_s;
+    // The power-wave S, with a and b scaled by 1 / (2 sqrt(Z)) of their own port.
+    SMatrix power_wave_s;
+};
+
+struct Solution {
+    std::string error;
+    std::vector<SolvedPoint> points;
+};
+
+// Solves the netlist at each of `frequency_hz`; every source must have a table row at
+// each of them. `impedance` holds one positive value per port.
+Solution solve_netlist(const Netlist& netlist, const std::vector<double>& frequency_hz,
+                       const std::vector<double>& impedance);
+
+struct CheckResult {
+    bool passed = false;
+    std::string message;  // the first difference found, or what could not be read
+    Solution solution;    // the solved model, when it got that far
+    TouchstoneReference reference;
+};
+
+// The whole check: the library must have the file's port count, its frequencies (in hertz)
+// and, at each of them, the file's S-parameters as voltage-wave ratios, to the precision of
+// the numbers written into its tables.
+CheckResult check_library(std::string_view library_text, std::string_view touchstone_text,
+                          int port_count, const std::vector<double>& impedance);
