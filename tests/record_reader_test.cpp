@@ -1,0 +1,228 @@
+#include "touchstone/record_reader.h"
+
+#include "touchstone/header_reader.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct NetworkDeleter {
+    void operator()(NetworkData* network) const { destroy_network_data(network); }
+};
+using Network = std::unique_ptr<NetworkData, NetworkDeleter>;
+
+struct RecordRun {
+    std::string console;
+    Network network{create_network_data()};
+};
+
+RecordRun run_records(std::string_view bytes, int port_count = 1, int unit_multiplier = 1000000000)
+{
+    RecordRun run;
+    run.network->port_count = port_count;
+    run.network->unit_multiplier = unit_multiplier;
+    auto in = std::make_unique<InputStream>();
+    open_input_memory(*in, bytes);
+    testing::internal::CaptureStdout();
+    read_frequency_records(*in, *run.network);
+    run.console = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(read_char(*in), END_OF_INPUT);  // the reader closed its input
+    return run;
+}
+
+std::vector<double> frequencies(const NetworkData& network)
+{
+    return std::vector<double>(network.frequency + 1, network.frequency + 1 + network.point_count);
+}
+
+std::string count_text(int count)
+{
+    return std::to_string(count) + " frequency values will be processed.\n";
+}
+
+const std::string WARNING = "Warning: Data loss because of too many frequency values.\n";
+
+// `count` one-port records at frequencies 1, 2, 3 ...
+std::string one_port_records(int count)
+{
+    std::string text;
+    for (int k = 1; k <= count; ++k) {
+        text += std::to_string(k) + " 0.5 -90\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(ReadFrequencyRecords, PairOrder)
+{
+    for (int ports : {1, 2, 3, 8}) {
+        // Frequency 1, then the numbers 1, 2, 3 ... five to a line, so that records run
+        // over several lines; then a second record at frequency 2.
+        std::string record = "1";
+        int pairs = ports * ports;
+        for (int i = 1; i <= 2 * pairs; ++i) {
+            record += (i % 5 == 0 ? "\n" : " ") + std::to_string(i);
+        }
+        record += " ! rest of the last line\n";
+        std::string second = record;
+        second[0] = '2';
+        RecordRun run = run_records(record + second, ports);
+        ASSERT_EQ(run.network->point_count, 2) << ports;
+        EXPECT_EQ(run.console, count_text(2));
+
+        // The order in which the file lists the pairs, as [row][column].
+        std::vector<std::pair<int, int>> order;
+        if (ports == 2) {
+            order = {{1, 1}, {2, 1}, {1, 2}, {2, 2}};  // S11, S21, S12, S22
+        } else {
+            for (int row = 1; row <= ports; ++row) {
+                for (int column = 1; column <= ports; ++column) {
+                    order.push_back({row, column});
+                }
+            }
+        }
+        for (int k = 1; k <= 2; ++k) {
+            for (int i = 0; i < pairs; ++i) {
+                const ValuePair& pair = run.network->s_value[k][order[i].first][order[i].second];
+                EXPECT_EQ(pair.first, 2 * i + 1) << ports << " " << i;
+                EXPECT_EQ(pair.second, 2 * i + 2) << ports << " " << i;
+            }
+        }
+    }
+}
+
+TEST(ReadFrequencyRecords, HowTheReadingEnds)
+{
+    const std::string stop_at_0 = "Read data stopped after freq  0.000000e+000. Check data file.\n";
+    const std::string stop_at_1 = "Read data stopped after freq  1.000000e+009. Check data file.\n";
+    const std::string stop_at_1_5 = "Read data stopped after freq  1.500000e+009. Check data file.\n";
+    struct Case {
+        std::string_view bytes;
+        std::string_view stop;  // the stop message, or empty
+        std::vector<double> points;
+    };
+    const Case cases[] = {
+        {"", stop_at_0, {}},
+        {"0 1 2\n", stop_at_0, {}},
+        {"-1 1 2\n2 1 2\n", stop_at_0, {}},
+        {"1 1 1\n2 2 2\n", "", {1, 2}},
+        {"1 1 1\n1.5 2 2\n1.5 3 3\n5 5 5\n", stop_at_1_5, {1, 1.5}},  // equal
+        {"1.5 1 1\n1 2 2\n", stop_at_1_5, {1.5}},                      // smaller
+        {"1 1 1\nabc\n2 2 2\n", stop_at_1, {1}},                        // text
+        {"1 1 1\n\n\n", "", {1}},
+        // Comment lines right after a record's line are skipped; after a blank line a
+        // "!" stands where a frequency is expected.
+        {"1 1 1 9 9 ! c\n! d\n!e\n2 2 2\n! f", "", {1, 2}},
+        {"1 1 1\n  \n\n! c\n2 2 2\n", stop_at_1, {1}},
+        {"\n! c\n1 1 1\n", stop_at_0, {}},
+        // Tabs and the like are no blanks between records, but white space to a number.
+        {"1 1 1\n\t\t\n2 2 2\n", "", {1, 2}},
+        {"1 1 1\n \n\t", stop_at_1, {1}},
+        {"1 1 1\n\f", stop_at_1, {1}},
+        {"1 1 1\n\r", stop_at_1, {1}},
+        {"1 1 1\r\n2 2 2\r\n", "", {1, 2}},
+        {"1 1 1\n2 2 2", "", {1, 2}},
+        {"1 1 1\n2 2 2\n! no line feed", "", {1, 2}},
+        {"1 1 1\n\x1A" "0 2 2\n", "", {1}},
+        {"1 1 1\n2 2 2 ! c\x1A\n0 0 0", "", {1, 2}},
+        // A record with too few numbers takes them from the next line, whose rest is lost.
+        {"1 1\n2 2 2\n3 3 3\n", "", {1, 3}},
+        // A record that lacks a number is not stored with zeros in its place.
+        {"1 1 1\n2 2", stop_at_1, {1}},
+        {"1 1 1\n2", stop_at_1, {1}},
+        {"1 1 1\n2 x 2\n3 3 3\n", stop_at_1, {1}},
+        {"1 ! 1 1\n", stop_at_0, {}},
+    };
+    for (const Case& c : cases) {
+        RecordRun run = run_records(c.bytes);
+        EXPECT_EQ(frequencies(*run.network), c.points) << show_bytes(c.bytes);
+        EXPECT_EQ(run.console, std::string(c.stop) + count_text(static_cast<int>(c.points.size())))
+            << show_bytes(c.bytes);
+    }
+
+    RecordRun pairs = run_records("1 0.5 -90\n2 0.25 45 ! c\n", 1);
+    EXPECT_EQ(pairs.network->s_value[2][1][1].first, 0.25);
+    EXPECT_EQ(pairs.network->s_value[2][1][1].second, 45.0);
+
+    // The message shows hertz; the stored frequency keeps the file's unit.
+    RecordRun kilohertz = run_records("250 1 1\n250 1 1\n", 1, 1000);
+    EXPECT_EQ(kilohertz.network->frequency[1], 250.0);
+    EXPECT_EQ(kilohertz.console,
+              "Read data stopped after freq  2.500000e+005. Check data file.\n" + count_text(1));
+}
+
+TEST(ReadFrequencyRecords, PointLimit)
+{
+    struct Case {
+        std::string after;  // what follows 8200 records
+        bool warning;
+    };
+    const Case cases[] = {
+        {"", false},
+        {"! c\n! d\n \n\n  ", false},
+        {"8201 0.5 -90\n", true},
+        {"1 0.5 -90\n", true},  // record 8201 is not read, so nothing stops at it
+        {"\t", true},
+        {"\n! c\n", true},
+    };
+    for (const Case& c : cases) {
+        RecordRun run = run_records(one_port_records(MAX_POINTS) + c.after);
+        EXPECT_EQ(run.network->point_count, MAX_POINTS) << show_bytes(c.after);
+        EXPECT_EQ(run.network->frequency[MAX_POINTS], MAX_POINTS);
+        EXPECT_EQ(run.console, count_text(MAX_POINTS) + (c.warning ? WARNING : ""))
+            << show_bytes(c.after);
+    }
+}
+
+TEST(ReadFrequencyRecords, CrLfFilesGiveTheSamePoints)
+{
+    // Real files through the whole reader, once with LF and once with CR LF line ends.
+    for (std::string_view name : {"hfss_19.2.s8p", "hfss_twoport.s2p", "Agilent_E5071B.s4p",
+                                  "EP2C+_Plus25DegC_Unit1.S3P", "ro,1.s1p"}) {
+        std::string original = read_file(test_data(name));
+        std::string lf;
+        for (std::size_t i = 0; i < original.size(); ++i) {
+            if (!(original[i] == '\r' && i + 1 < original.size() && original[i + 1] == '\n')) {
+                lf += original[i];
+            }
+        }
+        std::string crlf;
+        for (char c : lf) {
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        }
+        int ports = name[name.size() - 2] - '0';
+
+        Network read[2];
+        for (int i = 0; i < 2; ++i) {
+            read[i].reset(create_network_data());
+            read[i]->port_count = ports;
+            auto in = std::make_unique<InputStream>();
+            auto out = std::make_unique<OutputStream>();
+            std::string written;
+            open_input_memory(*in, i == 0 ? lf : crlf);
+            open_output_memory(*out, written);
+            testing::internal::CaptureStdout();
+            ASSERT_TRUE(read_header(*in, *out, *read[i])) << name;
+            read_frequency_records(*in, *read[i]);
+            std::string console = testing::internal::GetCapturedStdout();
+            EXPECT_EQ(console.find("stopped"), std::string::npos) << name << ": " << console;
+        }
+        ASSERT_GT(read[0]->point_count, 1) << name;
+        ASSERT_EQ(read[0]->point_count, read[1]->point_count) << name;
+        for (int k = 1; k <= read[0]->point_count; ++k) {
+            ASSERT_EQ(read[0]->frequency[k], read[1]->frequency[k]) << name << " " << k;
+            for (int l = 1; l <= ports; ++l) {
+                for (int m = 1; m <= ports; ++m) {
+                    ASSERT_EQ(read[0]->s_value[k][l][m].first, read[1]->s_value[k][l][m].first);
+                    ASSERT_EQ(read[0]->s_value[k][l][m].second, read[1]->s_value[k][l][m].second);
+                }
+            }
+        }
+    }
+}
