@@ -1,0 +1,193 @@
+// Whole conversions by the built binary, as a user runs it: console, exit status and the
+// library's bytes. The refusals of the command line and of the file names are run through
+// the binary in run_driver_test.cpp; here the worked example and the real files.
+#include "support/conversion.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+const std::string BANNER = "\nS-parameter to SPICE circuit converter V0.97\n";
+const std::string PROMPT = "Number of ports e.g. 2 or 0 for help:";
+const std::string COMPLETED = "Processing completed\n";
+
+std::string count_message(std::size_t points)
+{
+    return std::to_string(points) + " frequency values will be processed.\n";
+}
+
+std::vector<std::string_view> lines_of(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The lines the header copies: the leading "!" lines, the option line and the "!" lines
+// right after it. Counted from the file as a person would, not by the product's reader.
+std::size_t header_lines(std::string_view touchstone)
+{
+    std::vector<std::string_view> lines = lines_of(touchstone);
+    std::size_t i = 0, copied = 0;
+    while (i < lines.size() && !lines[i].empty() && lines[i][0] == '!') ++i, ++copied;
+    while (i < lines.size() && lines[i].find('#') == std::string_view::npos) ++i;
+    ++i, ++copied;
+    while (i < lines.size() && !lines[i].empty() && lines[i][0] == '!') ++i, ++copied;
+    return copied;
+}
+
+TEST(EndToEnd, WorkedExampleOfTheOnePortLoad)
+{
+    TempDir dir;
+    Conversion conversion = convert_file(dir, "load.s1p",
+                                         "! one-port load\n"
+                                         "# MHz S MA R 50\n"
+                                         "100 0.5 -170\n"
+                                         "200 0.4 170\n",
+                                         {}, "1\n", "load.lib");
+    EXPECT_EQ(conversion.run.exit_status, 0);
+    EXPECT_EQ(conversion.run.out, BANNER + PROMPT + "\n" + count_message(2) + COMPLETED);
+    EXPECT_EQ(conversion.run.err, "");
+    EXPECT_EQ(show_bytes(conversion.library), show_bytes(".SUBCKT load 1 2 \r\n"
+                                                         "* one-port load\r\n"
+                                                         "* MHz S MA R 50\r\n"
+                                                         "* Z1=50.000000\r\n"
+                                                         "\r\n"
+                                                         "R1N 1 10 -5.000000e+001\r\n"
+                                                         "R1P 10 11 1.000000e+002\r\n"
+                                                         "\r\n"
+                                                         "*S11 FREQ MAG PHASE\r\n"
+                                                         "E11 11 2 FREQ {V(10,2)}= MAG\r\n"
+                                                         "+( 1.000000e+008, 5.000000e-001,-1.700000e+002)\r\n"
+                                                         "+( 2.000000e+008, 4.000000e-001,-1.900000e+002)\r\n"
+                                                         "\r\n"
+                                                         ".ENDS\r\n"));
+    EXPECT_EQ(list_directory(dir.path()), (std::vector<std::string>{"load.lib", "load.s1p"}));
+}
+
+// A real instrument header: an indented option line with runs of spaces, comment lines
+// of 110 dashes, trailing blanks, and the 2-port order S11 S21 S12 S22 of the record.
+TEST(EndToEnd, RealTwoPortFileWholeBytes)
+{
+    TempDir dir;
+    const std::string dashes(110, '-');
+    Conversion conversion = convert_file(dir, "RS_ZVR_1.20_beta_f.s2p", read_file(test_data("RS_ZVR_1.20_beta_f.s2p")),
+                                         {}, "2", "RS_ZVR_1.20_beta_f.lib");
+    EXPECT_EQ(conversion.run.exit_status, 0);
+    EXPECT_EQ(conversion.run.out, BANNER + PROMPT + "\n" + count_message(1) + COMPLETED);
+    const std::string expected =
+        ".SUBCKT RS_ZVR_1.20_beta_f 1 2 3 \r\n"
+        "*" + dashes + "\r\n"
+        "* ZVR, 1.20 beta F\r\n"
+        "*" + dashes + "\r\n"
+        "* symbol freq-unit parameter-type data-format keyword impedance-ohm\r\n"
+        "*      HZ        S              DB          R       50\r\n"
+        "*" + dashes + "\r\n"
+        "* freq                dbS11          angS11          dbS21          angS21          "
+        "dbS12          angS12          dbS22          angS22          \r\n"
+        "* Z1=50.000000 Z2=50.000000\r\n"
+        "\r\n"
+        "R1N 1 10 -5.000000e+001\r\n"
+        "R1P 10 11 1.000000e+002\r\n"
+        "R2N 2 20 -5.000000e+001\r\n"
+        "R2P 20 21 1.000000e+002\r\n"
+        "\r\n"
+        "*S11 FREQ DB PHASE\r\n"
+        "E11 11 12 FREQ {V(10,3)}= DB\r\n"
+        "+( 1.000000e+003,-1.000000e-005,-1.000010e+002)\r\n"
+        "\r\n"
+        "*S12 FREQ DB PHASE\r\n"
+        "E12 12 3 FREQ {V(20,3)}= DB\r\n"
+        "+( 1.000000e+003,-3.000000e-004,-3.000000e-005)\r\n"
+        "\r\n"
+        "*S21 FREQ DB PHASE\r\n"
+        "E21 21 22 FREQ {V(10,3)}= DB\r\n"
+        "+( 1.000000e+003,-2.000000e-005,-2.000000e-005)\r\n"
+        "\r\n"
+        "*S22 FREQ DB PHASE\r\n"
+        "E22 22 3 FREQ {V(20,3)}= DB\r\n"
+        "+( 1.000000e+003,-4.000000e-005,-1.000040e+002)\r\n"
+        "\r\n"
+        ".ENDS\r\n";
+    EXPECT_EQ(show_bytes(conversion.library), show_bytes(expected));
+}
+
+struct RealFileRun {
+    const char* name;
+    int ports;
+    std::size_t points;
+    const char* impedance;    // as the impedance comment line shows it for every port
+    std::string stop = {};    // the reader's stop message, where the records end early
+};
+
+// Every real file converts through the port-count dialogue. Each library must be whole:
+// the port list, one impedance per port, every line ending in CR LF, and the line count
+// the file format gives for N ports, P points and Q copied header lines:
+// 5 + Q + 2N + N * N * (P + 3).
+TEST(EndToEnd, RealFilesConvert)
+{
+    const RealFileRun runs[] = {
+        {"ro,1.s1p", 1, 201, "50.000000"},
+        {"RS_ZVR_1.20_beta_f.s2p", 2, 1, "50.000000"},
+        // The noise block starts again at 400 MHz: the reading stops there.
+        {"BFU520_05V0_010mA_NF_SP.s2p", 2, 37, "50.000000",
+         "Read data stopped after freq  2.000000e+009. Check data file.\n"},
+        // No "R" on the option line: the Touchstone reference of 50 ohms.
+        {"hfss_twoport.s2p", 2, 101, "50.000000"},
+        {"Clarity_example.S2P", 2, 40, "50.000000"},
+        {"LFCN-2352+_Plus25degC.s2p", 2, 2006, "50.000000"},
+        {"designer_wilkinson_splitter.s3p", 3, 1, "50.000000"},
+        {"EP2C+_Plus25DegC_Unit1.S3P", 3, 169, "50.000000"},
+        {"Agilent_E5071B.s4p", 4, 205, "75.000000"},
+        {"hfss_19.2.s8p", 8, 3, "50.000000"},
+    };
+    for (const RealFileRun& run : runs) {
+        SCOPED_TRACE(run.name);
+        const std::string touchstone = read_file(test_data(run.name));
+        ASSERT_FALSE(touchstone.empty());
+        const std::string library_name = library_name_for(run.name);
+        TempDir dir;
+        Conversion conversion =
+            convert_file(dir, run.name, touchstone, {}, std::to_string(run.ports) + "\n", library_name);
+        EXPECT_EQ(conversion.run.exit_status, 0);
+        EXPECT_EQ(conversion.run.out, BANNER + PROMPT + "\n" + run.stop + count_message(run.points) + COMPLETED);
+        EXPECT_EQ(read_file(dir.file(run.name)), touchstone) << "the input must stay as it was";
+
+        const std::string& library = conversion.library;
+        std::size_t line_feeds = 0, bad_line_ends = 0;
+        for (std::size_t i = 0; i < library.size(); ++i) {
+            if (library[i] == '\n') {
+                ++line_feeds;
+                if (i == 0 || library[i - 1] != '\r') ++bad_line_ends;
+            } else if (library[i] == '\r' && (i + 1 == library.size() || library[i + 1] != '\n')) {
+                ++bad_line_ends;
+            }
+        }
+        EXPECT_EQ(bad_line_ends, 0u);
+        const std::size_t n = static_cast<std::size_t>(run.ports);
+        EXPECT_EQ(line_feeds, 5 + header_lines(touchstone) + 2 * n + n * n * (run.points + 3));
+
+        std::string first_line = ".SUBCKT " + library_name.substr(0, library_name.size() - 4);
+        std::string impedances = "*";
+        for (std::size_t p = 1; p <= n + 1; ++p) first_line.append(" ").append(std::to_string(p));
+        for (std::size_t p = 1; p <= n; ++p) impedances.append(" Z").append(std::to_string(p)).append("=").append(run.impedance);
+        EXPECT_EQ(library.substr(0, first_line.size() + 3), first_line + " \r\n");
+        EXPECT_NE(library.find("\r\n" + impedances + "\r\n\r\nR1N 1 10 "), std::string::npos) << impedances;
+        EXPECT_TRUE(library.ends_with("\r\n\r\n.ENDS\r\n"));
+    }
+}
+
+}  // namespace
