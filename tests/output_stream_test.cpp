@@ -1,0 +1,103 @@
+#include "netlist/output_stream.h"
+
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace std::string_view_literals;
+
+TEST(OutputStream, WriteLineStopsAtLineFeedOrCount)
+{
+    struct Case {
+        std::string_view text;
+        std::size_t count;
+        bool add_line_feed;
+        std::string_view expected;
+    } cases[] = {
+        {".SUBCKT load", 8, false, ".SUBCKT "},
+        {" 1 2 3 4 5 6 7 8 9 \n", 5, true, " 1 2 \r\n"},
+        {" 1 2 3 4 5 6 7 8 9 \n", 19, true, " 1 2 3 4 5 6 7 8 9 \r\n"},
+        {" 1 2 3 4 5 6 7 8 9 \n", 20, true, " 1 2 3 4 5 6 7 8 9 \r\n"},  // its own line feed is not written
+        {"* comment\nrest", 1000, true, "* comment\r\n"},
+        {"* comment\nrest", 0, false, "* comment"},                    // 0: no count limit
+        {"no line feed", 0, true, "no line feed\r\n"},
+        {"abc", 10, false, "abc"},                                     // a count beyond the text
+        {"a\0b\nc"sv, 0, false, "a\0b"sv},                              // a character 0 does not stop it
+        {"lone\rcarriage", 0, true, "lone\rcarriage\r\n"},             // only line feeds change
+        {"", 0, true, "\r\n"},
+    };
+    for (const Case& c : cases) {
+        std::string sink;
+        auto out = std::make_unique<OutputStream>();
+        open_output_memory(*out, sink);
+        write_line(*out, c.text, c.count, c.add_line_feed);
+        EXPECT_TRUE(close_output(*out));
+        EXPECT_EQ(show_bytes(sink), show_bytes(c.expected)) << show_bytes(c.text) << " count " << c.count;
+    }
+}
+
+// Enough lines, written both ways, to cross the buffer several times; every line feed
+// arrives as CR LF, also where a CR and its LF fall on either side of a hand-over.
+std::string write_many_lines(OutputStream& out)
+{
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) {
+        std::string line = "line " + std::to_string(i) + (i % 3 == 0 ? " \n\n" : "\n");
+        write_text(out, line);
+        for (char c : line) {
+            expected += c == '\n' ? "\r\n" : std::string(1, c);
+        }
+        char* p = reserve_output(out, 4);
+        std::memcpy(p, "+x\r\n", 4);
+        commit_output(out, p + 4);
+        expected += "+x\r\n";
+    }
+    return expected;
+}
+
+TEST(OutputStream, LargeOutputArrivesWhole)
+{
+    std::string sink;
+    auto memory = std::make_unique<OutputStream>();
+    open_output_memory(*memory, sink);
+    std::string expected = write_many_lines(*memory);
+    EXPECT_TRUE(close_output(*memory));
+    ASSERT_GT(expected.size(), 3 * OUTPUT_BUFFER_SIZE);
+    EXPECT_TRUE(sink == expected);
+
+    TempDir dir;
+    auto file = std::make_unique<OutputStream>();
+    ASSERT_TRUE(open_output_file(*file, dir.file("out.lib").c_str()));
+    write_many_lines(*file);
+    flush_output(*file);
+    EXPECT_TRUE(read_file(dir.file("out.lib")) == expected);
+    EXPECT_TRUE(close_output(*file));
+    EXPECT_TRUE(read_file(dir.file("out.lib")) == expected);
+}
+
+TEST(OutputStream, FailedWriteIsRemembered)
+{
+    if (!file_exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    auto out = std::make_unique<OutputStream>();
+    ASSERT_TRUE(open_output_file(*out, "/dev/full"));
+    write_text(*out, ".SUBCKT load 1 2 \n");
+    EXPECT_FALSE(close_output(*out));
+}
+
+TEST(OutputStream, OpenFailsForMissingDirectory)
+{
+    TempDir dir;
+    auto out = std::make_unique<OutputStream>();
+    EXPECT_FALSE(open_output_file(*out, dir.file("missing/out.lib").c_str()));
+}
+
+}  // namespace
