@@ -1,0 +1,355 @@
+// Faults of the machine and hostile inputs, through the built binary: what the user sees
+// and what is left on disk. CI runs as root, so nothing here relies on permission bits.
+//
+// Bounds for the large inputs, on a developer machine with a release build: each run
+// finishes in a few seconds (the 100 MB copy is the slowest, about a second of work)
+// and holds at most about 12 MB (the 10.7 MB record, the two stream buffers and the
+// program); with the sanitizers both grow several times. The tests stop a run only
+// after 120 s and check memory against a generous 256 MB, so that they catch a hang or
+// a runaway, never a slow machine.
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string BANNER = "\nS-parameter to SPICE circuit converter V0.97\n";
+const std::string ASKED = "Number of ports e.g. 2 or 0 for help:\n";
+const std::string NO_DATA = "\nNo data processed\n";
+const std::string CANNOT_OPEN = "Can't open file\n";
+const std::string CANNOT_WRITE = "Can't write file\n";
+const std::string WOULD_OVERWRITE = "Output file would overwrite the input file\n";
+const std::string NO_OPTION_LINE = "# not found in input file\n";
+const std::string COMPLETED = "Processing completed\n";
+
+const std::string LOAD = "! one-port load\n# MHz S MA R 50\n100 0.5 -170\n200 0.4 170\n";
+
+constexpr double LARGE_INPUT_TIMEOUT = 120.0;
+constexpr long PEAK_MEMORY_LIMIT_KB = 256 * 1024;
+
+// Everything below `root`, as sorted relative paths with the size of each file, so a
+// changed or added byte anywhere shows.
+std::vector<std::string> snapshot(const std::string& root)
+{
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        std::string name = entry.path().lexically_relative(root).string();
+        if (entry.is_symlink()) {
+            name += " -> ";
+            name += fs::read_symlink(entry.path()).string();
+        } else if (entry.is_regular_file()) {
+            name += ' ';
+            name += read_file(entry.path().string());
+        } else if (entry.is_directory()) {
+            name += "/";
+        }
+        entries.push_back(name);
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// A fixed stream of pseudo-random bytes (splitmix64), the same on every run.
+class RandomBytes {
+public:
+    std::uint8_t next()
+    {
+        if (left_ == 0) {
+            state_ += 0x9E3779B97F4A7C15ull;
+            std::uint64_t z = state_;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            word_ = z ^ (z >> 31);
+            left_ = 8;
+        }
+        --left_;
+        std::uint8_t byte = static_cast<std::uint8_t>(word_);
+        word_ >>= 8;
+        return byte;
+    }
+
+private:
+    std::uint64_t state_ = 1;
+    std::uint64_t word_ = 0;
+    int left_ = 0;
+};
+
+ProcessResult run_large(const std::vector<std::string>& arguments, const std::string& directory,
+                        std::string_view input)
+{
+    return run_program(QUORVEL_BINARY, arguments, directory, input, LARGE_INPUT_TIMEOUT);
+}
+
+// The largest resident size of any child waited for so far: an upper bound for the last.
+long peak_child_memory_kb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+TEST(Faults, FullDiskIsAFailedRunNotACompletedOne)
+{
+    TempDir dir;
+    write_file(dir.file("load.s1p"), LOAD);
+    ASSERT_EQ(symlink("/dev/full", dir.file("load.lib").c_str()), 0);
+
+    ProcessResult r = run_quorvel({"load.s1p"}, dir.path(), "1");
+
+    EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + "2 frequency values will be processed.\n" +
+                                            CANNOT_WRITE + NO_DATA));
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(read_file(dir.file("load.s1p")), LOAD);
+}
+
+// The output name is a prefix of the input name, so its directory exists whenever the
+// input does; a link into a missing directory is how an output lands in one.
+TEST(Faults, OutputThatCannotBeCreatedIsRefusedAndNothingIsCreated)
+{
+    struct Case {
+        const char* what;
+        void (*prepare)(const TempDir&);
+    };
+    const Case cases[] = {
+        {"output name is a directory", [](const TempDir& d) { fs::create_directory(d.file("load.lib")); }},
+        {"output in a missing directory",
+         [](const TempDir& d) { fs::create_symlink("missing/load.lib", d.file("load.lib")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        write_file(dir.file("load.s1p"), LOAD);
+        c.prepare(dir);
+        std::vector<std::string> before = snapshot(dir.path());
+
+        ProcessResult r = run_quorvel({"load.s1p"}, dir.path(), "1");
+
+        EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + CANNOT_OPEN + NO_DATA));
+        EXPECT_EQ(r.exit_status, 1);
+        EXPECT_EQ(snapshot(dir.path()), before);
+    }
+}
+
+// Opening the output empties it: a name or a link that leads back to the input must be
+// refused before anything is opened for writing.
+TEST(Faults, OutputThatIsTheInputIsRefusedAndTheInputKept)
+{
+    struct Case {
+        const char* what;
+        const char* input_name;
+        void (*prepare)(const TempDir&);
+    };
+    const Case cases[] = {
+        {"input named .lib", "load.lib", [](const TempDir& d) { write_file(d.file("load.lib"), LOAD); }},
+        {"output is a symbolic link to the input", "load.s1p",
+         [](const TempDir& d) {
+             write_file(d.file("load.s1p"), LOAD);
+             fs::create_symlink("load.s1p", d.file("load.lib"));
+         }},
+        {"input is a symbolic link to the output", "load.s1p",
+         [](const TempDir& d) {
+             write_file(d.file("load.lib"), LOAD);
+             fs::create_symlink("load.lib", d.file("load.s1p"));
+         }},
+        {"output is a hard link to the input", "load.s1p",
+         [](const TempDir& d) {
+             write_file(d.file("load.s1p"), LOAD);
+             fs::create_hard_link(d.file("load.s1p"), d.file("load.lib"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        c.prepare(dir);
+        std::vector<std::string> before = snapshot(dir.path());
+
+        ProcessResult r = run_quorvel({c.input_name}, dir.path(), "1");
+
+        EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + WOULD_OVERWRITE + NO_DATA));
+        EXPECT_EQ(r.exit_status, 1);
+        EXPECT_EQ(snapshot(dir.path()), before);
+    }
+}
+
+TEST(Faults, InputThatIsADirectoryIsRefusedAndNothingIsCreated)
+{
+    TempDir dir;
+    fs::create_directory(dir.file("meas.s2p"));
+
+    ProcessResult r = run_quorvel({"meas.s2p"}, dir.path(), "2");
+
+    EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + CANNOT_OPEN + NO_DATA));
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(list_directory(dir.path()), std::vector<std::string>{"meas.s2p"});
+}
+
+// 100 MB of pseudo-random bytes, as they come: the first "#" or 0x1A decides early, so
+// this shows only that nothing in the bytes themselves can crash or hang the run.
+TEST(Faults, HundredMegabytesOfRandomBytes)
+{
+    TempDir dir;
+    RandomBytes random;
+    std::string input(100u << 20, '\0');
+    for (char& c : input) {
+        c = static_cast<char>(random.next());
+    }
+    write_file(dir.file("noise.s2p"), input);
+
+    ProcessResult r = run_large({"noise.s2p"}, dir.path(), "2");
+
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_TRUE(r.exit_status == 0 || r.exit_status == 1) << r.exit_status;
+    EXPECT_EQ(r.out.substr(0, BANNER.size() + ASKED.size()), BANNER + ASKED);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(read_file(dir.file("noise.s2p")), input);
+    EXPECT_LT(peak_child_memory_kb(), PEAK_MEMORY_LIMIT_KB);
+}
+
+// 100 MB that the header reader must walk to the end: once as comment lines copied
+// into the output, once as bytes searched for a "#" that never comes. Every byte but
+// the line feed and 0x1A occurs, NUL and lone carriage returns included.
+TEST(Faults, HundredMegabytesReadToTheEndBeforeTheRefusal)
+{
+    const std::string first_line = ".SUBCKT big 1 2 3 \r\n";
+    struct Case {
+        const char* what;
+        bool comment_lines;
+    };
+    for (const Case c : {Case{"all comment lines", true}, Case{"no option line anywhere", false}}) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        RandomBytes random;
+        std::string input;
+        std::string expected = first_line;
+        input.reserve(101u << 20);
+        expected.reserve(c.comment_lines ? 102u << 20 : first_line.size());
+        while (input.size() < (100u << 20)) {
+            std::string content;
+            for (int i = 0; i < 498; ++i) {
+                char byte = static_cast<char>(random.next());
+                if (byte == '\n' || byte == '\x1A' || (!c.comment_lines && byte == '#')) {
+                    byte = ' ';
+                }
+                content += byte;
+            }
+            input += (c.comment_lines ? "!" : " ") + content + "\n";
+            // CR LF reads as one line feed; every other carriage return is a character.
+            if (content.back() == '\r') {
+                content.pop_back();
+            }
+            if (c.comment_lines) {
+                expected += "*" + content + "\r\n";
+            }
+        }
+        write_file(dir.file("big.s2p"), input);
+
+        ProcessResult r = run_large({"big.s2p"}, dir.path(), "2");
+
+        EXPECT_FALSE(r.timed_out);
+        EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + NO_OPTION_LINE + NO_DATA));
+        EXPECT_EQ(r.exit_status, 1);
+        std::string output = read_file(dir.file("big.lib"));
+        EXPECT_EQ(output.size(), expected.size());
+        EXPECT_TRUE(output == expected) << "the copied comment lines differ";
+        EXPECT_EQ(read_file(dir.file("big.s2p")), input);
+        EXPECT_LT(peak_child_memory_kb(), PEAK_MEMORY_LIMIT_KB);
+    }
+}
+
+// 10 MB without a single line feed: one comment line, one record line, one number. A
+// line is kept to 999 characters and a number is read however long it is.
+TEST(Faults, TenMegabytesWithoutALineFeed)
+{
+    const std::size_t ten_mb = 10u << 20;
+    TempDir dir;
+
+    {
+        SCOPED_TRACE("one comment line");
+        std::string input = std::string("!") + std::string(ten_mb, 'x');
+        write_file(dir.file("comment.s1p"), input);
+        ProcessResult r = run_large({"comment.s1p"}, dir.path(), "1");
+        EXPECT_FALSE(r.timed_out);
+        EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + NO_OPTION_LINE + NO_DATA));
+        EXPECT_EQ(r.exit_status, 1);
+        EXPECT_EQ(read_file(dir.file("comment.lib")), ".SUBCKT comment 1 2 \r\n*" + std::string(999, 'x') + "\r\n");
+    }
+    {
+        SCOPED_TRACE("records on the option line's line");
+        std::string input = "# MHz S MA R 50 ";
+        for (int k = 1; input.size() < ten_mb; ++k) {
+            input += std::to_string(k) + " 0.5 10 ";
+        }
+        write_file(dir.file("oneline.s1p"), input);
+        ProcessResult r = run_large({"oneline.s1p"}, dir.path(), "1");
+        EXPECT_FALSE(r.timed_out);
+        EXPECT_EQ(r.exit_status, 0);
+        EXPECT_TRUE(r.out.ends_with(COMPLETED)) << show_bytes(r.out);
+        EXPECT_TRUE(read_file(dir.file("oneline.lib")).ends_with("\r\n.ENDS\r\n"));
+    }
+    {
+        SCOPED_TRACE("a number of 10 million digits");
+        // 5 million leading zeros, then 1, a full stop and a 1 in the 5 millionth place:
+        // the nearest double is 1 exactly.
+        std::string input = std::string("# MHz S MA R 50\n") + std::string(ten_mb / 2, '0') + "1." +
+                            std::string(ten_mb / 2, '0') + "1 0.5 10";
+        write_file(dir.file("digits.s1p"), input);
+        ProcessResult r = run_large({"digits.s1p"}, dir.path(), "1");
+        EXPECT_FALSE(r.timed_out);
+        EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + "1 frequency values will be processed.\n" + COMPLETED));
+        EXPECT_EQ(r.exit_status, 0);
+        EXPECT_EQ(show_bytes(read_file(dir.file("digits.lib"))),
+                  show_bytes(".SUBCKT digits 1 2 \r\n* MHz S MA R 50\r\n* Z1=50.000000\r\n\r\n"
+                             "R1N 1 10 -5.000000e+001\r\nR1P 10 11 1.000000e+002\r\n\r\n"
+                             "*S11 FREQ MAG PHASE\r\nE11 11 2 FREQ {V(10,2)}= MAG\r\n"
+                             "+( 1.000000e+006, 5.000000e-001, 1.000000e+001)\r\n\r\n.ENDS\r\n"));
+    }
+    EXPECT_LT(peak_child_memory_kb(), PEAK_MEMORY_LIMIT_KB);
+}
+
+// 9000 records of 8 ports: the largest record the tool holds (8200 points of 64 pairs)
+// and the largest file it writes, about 25 MB.
+TEST(Faults, NineThousandEightPortRecords)
+{
+    TempDir dir;
+    std::string input = "# GHz S MA R 50\n";
+    for (int k = 1; k <= 9000; ++k) {
+        input += std::to_string(k);
+        for (int pair = 0; pair < 64; ++pair) {
+            input += " 0.5 0";
+        }
+        input += '\n';
+    }
+    write_file(dir.file("wide.s8p"), input);
+
+    ProcessResult r = run_large({"wide.s8p"}, dir.path(), "8");
+
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + "8200 frequency values will be processed.\n" +
+                                            "Warning: Data loss because of too many frequency values.\n" +
+                                            COMPLETED));
+    EXPECT_EQ(r.exit_status, 0);
+    std::string output = read_file(dir.file("wide.lib"));
+    std::size_t lines = 0;
+    for (std::size_t at = output.find("\r\n"); at != std::string::npos; at = output.find("\r\n", at + 2)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 5u + 1u + 2u * 8u + 64u * (8200u + 3u));
+    EXPECT_TRUE(output.ends_with("+( 8.200000e+012, 5.000000e-001, 0.000000e+000)\r\n\r\n.ENDS\r\n"))
+        << show_bytes(output.substr(output.size() - 200));
+    EXPECT_LT(peak_child_memory_kb(), PEAK_MEMORY_LIMIT_KB);
+}
