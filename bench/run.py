@@ -65,18 +65,27 @@ class Launcher:
                 sys.exit(f"missing {path}: build the bench_tools target first")
 
     def command(self, tool, name, ports, floor_bytes=0):
+        """The command line of one run and the output file that it writes."""
         stem = os.path.splitext(name)[0]
         impedances = ["50"] * ports
         if tool == "quorvel":
-            return [self.programs["quorvel"], name] + impedances
+            return [self.programs["quorvel"], name] + impedances, stem + ".lib"
         if tool == "stdio":
-            return [self.programs["stdio"], name, stem + ".stdio.lib"] + impedances
+            return [self.programs["stdio"], name, stem + ".stdio.lib"] + impedances, stem + ".stdio.lib"
         if tool == "floor":
-            return [self.programs["floor"], name, stem + ".floor.out", str(floor_bytes)]
-        return [self.programs["empty"]]
+            return [self.programs["floor"], name, stem + ".floor.out", str(floor_bytes)], stem + ".floor.out"
+        return [self.programs["empty"]], None
 
-    def run(self, command, stdout_file=None):
+    def run(self, command_and_output, stdout_file=None):
         """(wall seconds, peak RSS in KiB) of one run; stops the benchmark on a failure."""
+        command, output = command_and_output
+        if output:
+            # Emptying the previous run's 26 MB file would hand the run the cost of
+            # dropping its cached pages (about 10 ms here); every run starts without it.
+            try:
+                os.remove(os.path.join(self.scratch, output))
+            except FileNotFoundError:
+                pass
         launch = [self.launch, "-C", self.scratch]
         if stdout_file:
             launch += ["-o", stdout_file]
