@@ -147,6 +147,14 @@ constexpr long long EXPONENT_CAP = 1000000000000000LL;
 constexpr long long OVERFLOW_POSITION = 400;
 constexpr long long UNDERFLOW_POSITION = -400;
 
+// Powers of ten that a double holds exactly.
+constexpr double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int EXACT_POWER_LIMIT = 22;
+constexpr int MANTISSA_DIGITS = 19;  // always fits an unsigned 64-bit integer
+constexpr unsigned long long EXACT_MANTISSA_LIMIT = 1ULL << 53;
+
 inline bool is_blank(int c)
 {
     return c == ' ' || (c >= 0x09 && c <= 0x0D);
@@ -191,6 +199,7 @@ bool parse_number(Source& source, double& value)
     // The value is 0.(digits) times ten to `position`.
     char digits[KEPT_DIGITS + 1 + 32];
     int kept = 0;
+    unsigned long long mantissa = 0;  // the first MANTISSA_DIGITS kept digits
     bool sticky = false;
     long long position = 0;
     bool any_digit = false;
@@ -201,6 +210,9 @@ bool parse_number(Source& source, double& value)
             any_digit = true;
             if (c != '0' || seen_nonzero) {
                 seen_nonzero = true;
+                if (kept < MANTISSA_DIGITS) {
+                    mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+                }
                 if (kept < KEPT_DIGITS) {
                     digits[kept++] = static_cast<char>(c);
                 } else if (c != '0') {
@@ -251,6 +263,14 @@ bool parse_number(Source& source, double& value)
         long long decimal = position + exponent;
         if (decimal > OVERFLOW_POSITION) {
             magnitude = INFINITE;
+        } else if (long long scale = decimal - kept;
+                   kept <= MANTISSA_DIGITS && mantissa <= EXACT_MANTISSA_LIMIT &&
+                   scale >= -EXACT_POWER_LIMIT && scale <= EXACT_POWER_LIMIT) {
+            // Both operands are exact, so the one rounding of the product or quotient is
+            // the correctly rounded value: most numbers of a real file end here.
+            double exact = static_cast<double>(mantissa);
+            magnitude = scale < 0 ? exact / EXACT_POWERS_OF_TEN[-scale]
+                                  : exact * EXACT_POWERS_OF_TEN[scale];
         } else if (decimal >= UNDERFLOW_POSITION) {
             int length = kept;
             if (sticky) {
