@@ -79,6 +79,7 @@ TEST(ReadHeader, WorkedExample)
 
 TEST(ReadHeader, WhatIsCopiedAndHandedOver)
 {
+    using namespace std::string_view_literals;
     constexpr std::string_view NONE = "";
     struct Case {
         std::string_view bytes;
@@ -108,6 +109,8 @@ TEST(ReadHeader, WhatIsCopiedAndHandedOver)
          "* GHz S MA R 50\r\n*# x\r\n*\r\n", "\n! later\n1"},
         {"# GHz S MA R 50", NONE, "* GHz S MA R 50\r\n", ""},
         {"# GHz S MA R 50\n! last", NONE, "* GHz S MA R 50\r\n* last\r\n", ""},
+        // A byte 0 is a character like any other.
+        {"!a\0b\n# GHz\0 S MA R 50\n1"sv, NONE, "*a\0b\r\n* GHz\0 S MA R 50\r\n"sv, "1"},
         // CR LF reads as LF; a lone CR is copied as it stands.
         {"!a\rb\r\n# GHz S MA R 50\r\n!c\r\n1\r\n", NONE,
          "*a\rb\r\n* GHz S MA R 50\r\n*c\r\n", "1\n"},
