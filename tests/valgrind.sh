@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Memcheck on the built binary for a few inputs: completed runs of every port count
+# class, the point limit, the command-line impedances, and the refusals that leave
+# files open at different stages (usage, dialogue, no option line, bad format word,
+# same file, full disk, directory input). Any memory error or leak fails.
+#
+# Usage: tests/valgrind.sh [path/to/quorvel]
+# Without a path it takes build/quorvel, or builds one in build-valgrind.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+binary="${1:-}"
+if [[ -z "$binary" ]]; then
+    if [[ -x "$root/build/quorvel" ]]; then
+        binary="$root/build/quorvel"
+    else
+        cmake -S "$root" -B "$root/build-valgrind" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_BUILD_TESTS=OFF >/dev/null
+        cmake --build "$root/build-valgrind" --target quorvel >/dev/null
+        binary="$root/build-valgrind/quorvel"
+    fi
+fi
+binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
+command -v valgrind >/dev/null || { echo "valgrind: not installed" >&2; exit 1; }
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/quorvel-valgrind-XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+data="$root/tests/data"
+passed=0
+failed=0
+
+# check NAME EXPECTED_STATUS ANSWER [ARGUMENTS...]: runs in $work/NAME, prepared beforehand.
+check() {
+    local name="$1" expected="$2" answer="$3"
+    shift 3
+    local dir="$work/$name" status=0
+    (cd "$dir" && printf '%s' "$answer" | valgrind -q --error-exitcode=1 --leak-check=full \
+        --errors-for-leak-kinds=definite,indirect,possible --log-file="$work/$name.log" \
+        "$binary" "$@" >"$work/$name.out") || status=$?
+    # The refusals exit with 1 too, so the log decides whether memcheck found anything.
+    if [[ -s "$work/$name.log" || "$status" -ne "$expected" ]]; then
+        echo "valgrind: $name FAILED (exit status $status, expected $expected)"
+        cat "$work/$name.log" || true
+        failed=$((failed + 1))
+    else
+        echo "valgrind: $name ok"
+        passed=$((passed + 1))
+    fi
+}
+
+prepare() {
+    mkdir -p "$work/$1"
+    if [[ $# -ge 3 ]]; then
+        cp "$2" "$work/$1/$3"
+    fi
+}
+
+prepare one-port "$data/ro,1.s1p" "ro,1.s1p";                  check one-port 0 1 "ro,1.s1p"
+prepare two-port-crlf "$data/hfss_twoport.s2p" hfss.s2p;       check two-port-crlf 0 2 hfss.s2p
+prepare two-port-noise "$data/BFU520_05V0_010mA_NF_SP.s2p" bfu.s2p; check two-port-noise 0 2 bfu.s2p
+prepare four-port "$data/Agilent_E5071B.s4p" agilent.s4p;      check four-port 0 4 agilent.s4p
+prepare eight-port "$data/hfss_19.2.s8p" hfss.s8p;             check eight-port 0 8 hfss.s8p
+prepare impedances "$data/Clarity_example.S2P" clarity.S2P;    check impedances 0 x clarity.S2P 50 75OHM
+
+prepare point-limit
+{ echo "# Hz S MA R 50"; for k in $(seq 1 8300); do echo "$k 0.5 $((k % 400))"; done; } >"$work/point-limit/many.s1p"
+check point-limit 0 1 many.s1p
+
+prepare no-arguments;                                          check no-arguments 1 x
+prepare answer-zero "$data/ro,1.s1p" in.s1p;                   check answer-zero 1 0 in.s1p
+prepare answer-letter "$data/ro,1.s1p" in.s1p;                 check answer-letter 1 q in.s1p
+prepare missing-input;                                         check missing-input 1 2 none.s2p
+prepare no-option-line; printf '! only a comment\n' >"$work/no-option-line/c.s2p"
+check no-option-line 1 2 c.s2p
+prepare bad-format; printf '! x\n# GHz S XY R 50\n1 2 3\n' >"$work/bad-format/b.s2p"
+check bad-format 1 2 b.s2p
+prepare same-file "$data/ro,1.s1p" in.lib;                     check same-file 1 1 in.lib
+prepare full-disk "$data/ro,1.s1p" in.s1p; ln -s /dev/full "$work/full-disk/in.lib"
+check full-disk 1 1 in.s1p
+prepare directory-input; mkdir "$work/directory-input/d.s2p"; check directory-input 1 2 d.s2p
+
+echo "valgrind: $passed passed, $failed failed"
+[[ "$failed" -eq 0 ]]
