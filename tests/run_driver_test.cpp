@@ -374,4 +374,18 @@ TEST(RunDriver, DialogueReadsExactlyOneCharacter)
     close(answers);
 }
 
+// The README converts the bundled example; the library committed beside it is what
+// that command gives.
+TEST(RunDriver, BundledExampleGivesItsCommittedLibrary)
+{
+    const std::string examples = std::string(QUORVEL_TEST_DATA) + "/../../examples";
+    TempDir dir;
+    write_file(dir.file("amp.s2p"), read_file(examples + "/amp.s2p"));
+    ProcessResult result = run_quorvel({"amp.s2p", "50", "50"}, dir.path());
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(show_bytes(result.out),
+              show_bytes(BANNER + "3 frequency values will be processed.\n" + COMPLETED));
+    EXPECT_EQ(show_bytes(read_file(dir.file("amp.lib"))), show_bytes(read_file(examples + "/amp.lib")));
+}
+
 }  // namespace
