@@ -24,7 +24,8 @@ void split_scientific(const char* text, const char* end, char* digits, int count
 {
     digits[0] = text[0];
     std::memcpy(digits + 1, text + 2, static_cast<std::size_t>(count - 1));
-    const char* p = text + count + 1;  // at the 'e'
+    // The text may hold more digits than are taken: the exponent starts at the 'e'.
+    const char* p = static_cast<const char*>(std::memchr(text, 'e', static_cast<std::size_t>(end - text)));
     bool negative = p[1] == '-';
     int value = 0;
     for (p += 2; p != end; ++p) {
