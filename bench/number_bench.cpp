@@ -150,11 +150,22 @@ void run_printf(benchmark::State& state, const std::vector<double>& values, cons
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
 }
 
-// std::to_chars at six decimals: the digits alone, with no three-digit exponent, no
-// padding and no rounding rule of our own; how close the forms come to the engine.
+// The engine alone, with no three-digit exponent, no padding and no rounding rule of
+// our own: at six decimals (the digits shown), at seventeen (the digits the rounding
+// rule starts from), and shortest round-trip (the cheapest way to the digits).
 char* to_chars_exponent(char* out, double value)
 {
     return std::to_chars(out, out + NUMBER_FORM_CAPACITY, value, std::chars_format::scientific, 6).ptr;
+}
+
+char* to_chars_exponent17(char* out, double value)
+{
+    return std::to_chars(out, out + NUMBER_FORM_CAPACITY, value, std::chars_format::scientific, 17).ptr;
+}
+
+char* to_chars_shortest(char* out, double value)
+{
+    return std::to_chars(out, out + NUMBER_FORM_CAPACITY, value, std::chars_format::scientific).ptr;
 }
 
 // The reader's input: the numbers of a Touchstone data section.
@@ -281,6 +292,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((base + "snprintf").c_str(), run_printf, values, c.printf_format);
     }
     benchmark::RegisterBenchmark("exponent14/table/to_chars", run_form, value_set("table"), to_chars_exponent);
+    benchmark::RegisterBenchmark("exponent14/table/to_chars17", run_form, value_set("table"), to_chars_exponent17);
+    benchmark::RegisterBenchmark("exponent14/table/to_chars_shortest", run_form, value_set("table"), to_chars_shortest);
     benchmark::RegisterBenchmark("read/table/quorvel", bm_read_number);
     benchmark::RegisterBenchmark("read/table/strtod", bm_strtod);
     benchmark::RegisterBenchmark("read/table/from_chars", bm_from_chars);
@@ -300,6 +313,8 @@ int main(int argc, char** argv)
         {"format_exponent   / snprintf(\"%e\"),   table  ", "exponent/table/quorvel", "exponent/table/snprintf"},
         {"format_fixed      / snprintf(\"%7.6f\"),table  ", "fixed/table/quorvel", "fixed/table/snprintf"},
         {"to_chars(6)       / snprintf(\"%14e\"), table  ", "exponent14/table/to_chars", "exponent14/table/snprintf"},
+        {"to_chars(17)      / snprintf(\"%14e\"), table  ", "exponent14/table/to_chars17", "exponent14/table/snprintf"},
+        {"to_chars shortest / snprintf(\"%14e\"), table  ", "exponent14/table/to_chars_shortest", "exponent14/table/snprintf"},
         {"read_number       / strtod,           table  ", "read/table/quorvel", "read/table/strtod"},
         {"from_chars        / strtod,           table  ", "read/table/from_chars", "read/table/strtod"},
     };
