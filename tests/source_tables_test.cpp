@@ -1,0 +1,246 @@
+#include "netlist/source_tables.h"
+
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct NetworkDeleter {
+    void operator()(NetworkData* network) const { destroy_network_data(network); }
+};
+using Network = std::unique_ptr<NetworkData, NetworkDeleter>;
+
+Network make_network(int port_count, DataFormat format, int unit_multiplier = 1)
+{
+    Network network(create_network_data());
+    network->port_count = port_count;
+    network->format = format;
+    network->unit_multiplier = unit_multiplier;
+    return network;
+}
+
+std::string tables(const NetworkData& network)
+{
+    std::string sink;
+    auto out = std::make_unique<OutputStream>();
+    open_output_memory(*out, sink);
+    write_source_tables(*out, network);
+    close_output(*out);
+    return sink;
+}
+
+// A 1-port block of magnitude 1 at 1, 2, 3 ... Hz; `angles` as written, 14 wide each.
+std::string one_port_block(const char* comment, const char* keyword, const std::vector<std::string>& angles)
+{
+    static const char* const frequencies[] = {" 1.000000e+000", " 2.000000e+000", " 3.000000e+000",
+                                              " 4.000000e+000", " 5.000000e+000"};
+    std::string block = std::string("*S11 FREQ ") + comment + "\r\nE11 11 2 FREQ {V(10,2)}= " + keyword + "\r\n";
+    for (std::size_t k = 0; k < angles.size(); ++k) {
+        block += std::string("+(") + frequencies[k] + ", 1.000000e+000," + angles[k] + ")\r\n";
+    }
+    return block + "\r\n";
+}
+
+Network one_port(DataFormat format, const std::vector<double>& angles)
+{
+    Network network = make_network(1, format);
+    network->point_count = static_cast<int>(angles.size());
+    for (std::size_t k = 1; k <= angles.size(); ++k) {
+        network->frequency[k] = static_cast<double>(k);
+        network->s_value[k][1][1] = {1.0, angles[k - 1]};
+    }
+    return network;
+}
+
+TEST(SourceTables, PhaseUnwrapping)
+{
+    struct Case {
+        std::vector<double> read;
+        std::vector<std::string> written;
+    } cases[] = {
+        {{-170, 170, 150, -175, 179},
+         {"-1.700000e+002", "-1.900000e+002", "-2.100000e+002", "-1.750000e+002", "-1.810000e+002"}},
+        {{10, 20, 30}, {" 1.000000e+001", " 2.000000e+001", " 3.000000e+001"}},
+        {{170, -170}, {" 1.700000e+002", " 1.900000e+002"}},
+        {{-170, 170}, {"-1.700000e+002", "-1.900000e+002"}},
+        // The first angle is measured against 0.
+        {{190}, {"-1.700000e+002"}},
+        {{-200}, {" 1.600000e+002"}},
+        {{180}, {" 1.800000e+002"}},
+        {{-180}, {"-1.800000e+002"}},
+        // A jump of exactly 180 takes no step; one just above it does.
+        {{0, 180, 0}, {" 0.000000e+000", " 1.800000e+002", " 0.000000e+000"}},
+        {{0, 180.001}, {" 0.000000e+000", "-1.799990e+002"}},
+        // One step at most, however large the jump.
+        {{0, 400}, {" 0.000000e+000", " 4.000000e+001"}},
+        {{0, 600}, {" 0.000000e+000", " 2.400000e+002"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(show_bytes(tables(*one_port(DataFormat::MA, c.read))),
+                  show_bytes(one_port_block("MAG PHASE", "MAG", c.written)))
+            << "first angle " << c.read[0];
+    }
+}
+
+TEST(SourceTables, FormatsChooseCommentKeywordAndUnwrapping)
+{
+    Network db = one_port(DataFormat::DB, {-170, 170});
+    db->s_value[1][1][1].first = -3.5;
+    std::string expected = one_port_block("DB PHASE", "DB", {"-1.700000e+002", "-1.900000e+002"});
+    expected.replace(expected.find(", 1.000000e+000,-1.7"), 20, ",-3.500000e+000,-1.7");
+    EXPECT_EQ(show_bytes(tables(*db)), show_bytes(expected));
+
+    // Real and imaginary parts are written as read, however far beyond 180.
+    Network ri = one_port(DataFormat::RI, {250, -170, 170, 1e6});
+    ri->s_value[1][1][1].first = 0.1;
+    expected = one_port_block("REAL IMAG", "R_I",
+                              {" 2.500000e+002", "-1.700000e+002", " 1.700000e+002", " 1.000000e+006"});
+    expected.replace(expected.find(", 1.000000e+000, 2.5"), 20, ", 1.000000e-001, 2.5");
+    EXPECT_EQ(show_bytes(tables(*ri)), show_bytes(expected));
+}
+
+TEST(SourceTables, FrequencyInHertz)
+{
+    struct Case {
+        double frequency;
+        int unit_multiplier;
+        const char* field;
+    } cases[] = {
+        {100.0, 1000000, " 1.000000e+008"},
+        {1.5, 1000000000, " 1.500000e+009"},
+        {250.0, 1000, " 2.500000e+005"},
+        {123.456, 1, " 1.234560e+002"},
+        {1048576.5, 1, " 1.048577e+006"},
+    };
+    for (const Case& c : cases) {
+        Network network = make_network(1, DataFormat::RI, c.unit_multiplier);
+        network->point_count = 1;
+        network->frequency[1] = c.frequency;
+        network->s_value[1][1][1] = {0.5, -0.25};
+        EXPECT_EQ(show_bytes(tables(*network)),
+                  show_bytes(std::string("*S11 FREQ REAL IMAG\r\nE11 11 2 FREQ {V(10,2)}= R_I\r\n+(") + c.field +
+                             ", 5.000000e-001,-2.500000e-001)\r\n\r\n"));
+    }
+}
+
+TEST(SourceTables, TwoPortBlocksTakeTheirOwnPairsAndStartAfresh)
+{
+    Network network = make_network(2, DataFormat::MA, 1000000000);
+    network->point_count = 2;
+    network->frequency[1] = 0.1;
+    network->frequency[2] = 0.2;
+    // S11 ends with an offset of -360; S12 must not inherit it.
+    network->s_value[1][1][1] = {0.1, 0.0};
+    network->s_value[2][1][1] = {0.2, 190.0};
+    network->s_value[1][1][2] = {0.3, 10.0};
+    network->s_value[2][1][2] = {0.4, 20.0};
+    network->s_value[1][2][1] = {0.5, -30.0};
+    network->s_value[2][2][1] = {0.6, -40.0};
+    network->s_value[1][2][2] = {0.7, 50.0};
+    network->s_value[2][2][2] = {0.8, 60.0};
+    EXPECT_EQ(show_bytes(tables(*network)), show_bytes("*S11 FREQ MAG PHASE\r\n"
+                                                       "E11 11 12 FREQ {V(10,3)}= MAG\r\n"
+                                                       "+( 1.000000e+008, 1.000000e-001, 0.000000e+000)\r\n"
+                                                       "+( 2.000000e+008, 2.000000e-001,-1.700000e+002)\r\n"
+                                                       "\r\n"
+                                                       "*S12 FREQ MAG PHASE\r\n"
+                                                       "E12 12 3 FREQ {V(20,3)}= MAG\r\n"
+                                                       "+( 1.000000e+008, 3.000000e-001, 1.000000e+001)\r\n"
+                                                       "+( 2.000000e+008, 4.000000e-001, 2.000000e+001)\r\n"
+                                                       "\r\n"
+                                                       "*S21 FREQ MAG PHASE\r\n"
+                                                       "E21 21 22 FREQ {V(10,3)}= MAG\r\n"
+                                                       "+( 1.000000e+008, 5.000000e-001,-3.000000e+001)\r\n"
+                                                       "+( 2.000000e+008, 6.000000e-001,-4.000000e+001)\r\n"
+                                                       "\r\n"
+                                                       "*S22 FREQ MAG PHASE\r\n"
+                                                       "E22 22 3 FREQ {V(20,3)}= MAG\r\n"
+                                                       "+( 1.000000e+008, 7.000000e-001, 5.000000e+001)\r\n"
+                                                       "+( 2.000000e+008, 8.000000e-001, 6.000000e+001)\r\n"
+                                                       "\r\n"));
+}
+
+TEST(SourceTables, NoPoints)
+{
+    Network network = make_network(2, DataFormat::DB);
+    EXPECT_EQ(show_bytes(tables(*network)), show_bytes("*S11 FREQ DB PHASE\r\nE11 11 12 FREQ {V(10,3)}= DB\r\n\r\n"
+                                                       "*S12 FREQ DB PHASE\r\nE12 12 3 FREQ {V(20,3)}= DB\r\n\r\n"
+                                                       "*S21 FREQ DB PHASE\r\nE21 21 22 FREQ {V(10,3)}= DB\r\n\r\n"
+                                                       "*S22 FREQ DB PHASE\r\nE22 22 3 FREQ {V(20,3)}= DB\r\n\r\n"));
+}
+
+TEST(SourceTables, EightPortsRowByRow)
+{
+    Network network = make_network(8, DataFormat::MA);
+    std::string file = tables(*network);
+    std::string heads;
+    for (std::size_t at = file.find("*S"); at != std::string::npos; at = file.find("*S", at + 1)) {
+        heads += file.substr(at + 2, 2) + " ";
+    }
+    std::string expected_heads;
+    for (char row = '1'; row <= '8'; ++row) {
+        for (char column = '1'; column <= '8'; ++column) {
+            expected_heads += std::string{row, column, ' '};
+        }
+    }
+    EXPECT_EQ(heads, expected_heads);
+    EXPECT_NE(file.find("\r\nE17 17 18 FREQ {V(70,9)}= MAG\r\n\r\n*S18 FREQ MAG PHASE\r\n"
+                        "E18 18 9 FREQ {V(80,9)}= MAG\r\n\r\n*S21 "),
+              std::string::npos);
+    const std::string last = "*S88 FREQ MAG PHASE\r\nE88 88 9 FREQ {V(80,9)}= MAG\r\n\r\n";
+    EXPECT_EQ(file.substr(file.size() - last.size()), last);
+}
+
+TEST(SourceTables, LargestNetworkRowsAreWhole)
+{
+    // 64 blocks of 8200 rows cross the output buffer many times; every row keeps
+    // its 49 bytes and the last point of the last block comes out last.
+    Network network = make_network(8, DataFormat::MA, 1000);
+    network->point_count = MAX_POINTS;
+    for (int k = 1; k <= MAX_POINTS; ++k) {
+        network->frequency[k] = k;
+        network->s_value[k][8][8] = {-k * 1e-3, 0.0};
+    }
+    std::string file = tables(*network);
+    // Per block: the comment line (21 bytes), the source line (31, or 30 in the last
+    // column), the rows and the empty line.
+    EXPECT_EQ(file.size(), 64u * (21 + MAX_POINTS * 49 + 2) + 56u * 31 + 8u * 30);
+    const std::string end = "+( 8.200000e+006,-8.200000e+000, 0.000000e+000)\r\n\r\n";
+    EXPECT_EQ(file.substr(file.size() - end.size()), end);
+}
+
+TEST(SourceTables, NonFiniteValuesKeepTheirField)
+{
+    Network network = make_network(1, DataFormat::MA);
+    network->point_count = 2;
+    network->frequency[1] = 1.0;
+    network->frequency[2] = 2.0;
+    network->s_value[1][1][1] = {std::numeric_limits<double>::infinity(), std::nan("")};
+    network->s_value[2][1][1] = {-std::numeric_limits<double>::infinity(), 10.0};
+    EXPECT_EQ(show_bytes(tables(*network)), show_bytes("*S11 FREQ MAG PHASE\r\nE11 11 2 FREQ {V(10,2)}= MAG\r\n"
+                                                       "+( 1.000000e+000,           inf,           nan)\r\n"
+                                                       "+( 2.000000e+000,          -inf, 1.000000e+001)\r\n"
+                                                       "\r\n"));
+}
+
+TEST(SourceTables, AbsAndSign)
+{
+    struct Case {
+        double x;
+        double abs;
+        int sign;
+    } cases[] = {{-2.5, 2.5, -1}, {2.5, 2.5, 1}, {0.0, 0.0, 1}, {-0.0, 0.0, 1}, {-1e-300, 1e-300, -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(abs_value(c.x), c.abs) << c.x;
+        EXPECT_EQ(sign_value(c.x), c.sign) << c.x;
+    }
+}
+
+}  // namespace
