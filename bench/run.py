@@ -96,6 +96,24 @@ class Launcher:
         return float(fields["wall_seconds"]), int(fields["peak_rss_kib"])
 
 
+def last_digit_apart(a, b):
+    """Whether two table rows differ only by one unit in the last shown digit of fields."""
+    if not (a.startswith(b"+(") and b.startswith(b"+(")):
+        return False
+    for x, y in zip(a[2:].rstrip(b")\r").split(b","), b[2:].rstrip(b")\r").split(b",")):
+        if x == y:
+            continue
+        try:
+            mx, ex = x.split(b"e")
+            my, ey = y.split(b"e")
+            units = abs(round(float(mx) * 1e6) - round(float(my) * 1e6))
+        except ValueError:
+            return False
+        if ex != ey or units != 1:
+            return False
+    return True
+
+
 def compare_outputs(ours, theirs):
     """A short account of how quorvel's library file differs from the reference's."""
     with open(ours, "rb") as f:
@@ -103,12 +121,17 @@ def compare_outputs(ours, theirs):
     with open(theirs, "rb") as f:
         b = f.read().split(b"\n")
     if len(a) != len(b):
-        return f"{len(a)} lines against the reference's {len(b)}"
-    differing = sum(1 for x, y in zip(a, b) if x != y)
-    if differing == 0:
+        return f"{len(a)} lines against the reference's {len(b)}: NOT THE SAME SHAPE"
+    differing = [(x, y) for x, y in zip(a, b) if x != y]
+    if not differing:
         return "identical to the reference's"
-    return (f"{differing} of {len(a)} lines differ from the reference's "
-            "(the C library rounds the binary value; quorvel rounds its 17 digits)")
+    # The C library rounds the exact binary value at the sixth decimal; quorvel rounds
+    # its 17 leading digits first, so near-ties may come out one unit apart.
+    other = [(x, y) for x, y in differing if not last_digit_apart(x, y)]
+    text = f"{len(differing) - len(other)} of {len(a)} lines one unit apart in a last digit (near-ties)"
+    if other:
+        text += f"; {len(other)} OTHER DIFFERENCES, the first: {other[0][0]!r} against {other[0][1]!r}"
+    return text
 
 
 def main():
