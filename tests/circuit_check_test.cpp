@@ -163,6 +163,19 @@ TEST(CircuitCheck, RealFilesAreReproduced)
     }
 }
 
+// The example that the README shows must be a working model of its file.
+TEST(CircuitCheck, CommittedExampleIsReproduced)
+{
+    const std::string examples = std::string(QUORVEL_TEST_DATA) + "/../../examples/";
+    const std::string touchstone = read_file(examples + "amp.s2p");
+    const std::string library = read_file(examples + "amp.lib");
+    ASSERT_FALSE(touchstone.empty());
+    ASSERT_FALSE(library.empty());
+    CheckResult result = check_library(library, touchstone, 2, {50, 50});
+    EXPECT_TRUE(result.passed) << result.message;
+    EXPECT_EQ(result.reference.frequency_hz.size(), 3u);
+}
+
 // With different impedances per port the model relates voltage waves V +- Z I; the
 // power-wave S then differs in each transmission term by sqrt(Zm / Zl).
 TEST(CircuitCheck, UnequalImpedancesRelateVoltageWaves)
