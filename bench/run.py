@@ -176,7 +176,7 @@ def main():
 
     wall = {(name, tool): [] for name, _ in FILES for tool in TOOLS}
     rss = {(name, tool): [] for name, _ in FILES for tool in TOOLS}
-    empty_rss = []
+    empty_rss, empty_wall = [], []
     for r in range(args.rounds):
         order = TOOLS[r % 3:] + TOOLS[:r % 3]
         for name, ports in FILES:
@@ -184,7 +184,9 @@ def main():
                 seconds, kib = launcher.run(launcher.command(tool, name, ports, floor_bytes[name]))
                 wall[name, tool].append(seconds)
                 rss[name, tool].append(kib)
-        empty_rss.append(launcher.run(launcher.command("empty", "", 0))[1])
+        seconds, kib = launcher.run(launcher.command("empty", "", 0))
+        empty_wall.append(seconds)
+        empty_rss.append(kib)
 
     def median_ms(name, tool):
         return statistics.median(wall[name, tool]) * 1000
@@ -206,7 +208,7 @@ def main():
               f"{q / median_ms(name, 'floor'):7.2f} {q / median_ms(name, 'stdio'):7.3f} | "
               f"{peak_mib(name, 'floor'):19.2f} {peak_mib(name, 'stdio'):6.2f} {peak_mib(name, 'quorvel'):7.2f}")
     empty = max(empty_rss) / MIB
-    print(f"empty C++ program: peak RSS {empty:.2f} MiB")
+    print(f"empty C++ program: {statistics.median(empty_wall) * 1000:.1f} ms, peak RSS {empty:.2f} MiB")
     print()
     for note in notes:
         print(note)
