@@ -2,19 +2,24 @@
 
 #include "netlist/number_forms.h"
 
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 // "+(%14e,%14e,%14e)" and CR LF.
 constexpr std::size_t TABLE_ROW_SIZE = 2 + 3 * 14 + 2 + 1 + 2;
 
-void write_table_row(OutputStream& out, double frequency, double first, double second)
+constexpr std::size_t FIELD_SIZE = 14;
+
+void write_table_row(OutputStream& out, const char* frequency_field, double first, double second)
 {
     char* p = reserve_output(out, TABLE_ROW_SIZE);
     *p++ = '+';
     *p++ = '(';
-    p = format_exponent14(p, frequency);
+    std::memcpy(p, frequency_field, FIELD_SIZE);
+    p += FIELD_SIZE;
     *p++ = ',';
     p = format_exponent14(p, first);
     *p++ = ',';
@@ -88,10 +93,10 @@ void write_block_head(OutputStream& out, const NetworkData& network, int row, in
     write_text(out, std::string_view(line, static_cast<std::size_t>(p - line)));
 }
 
-void write_block(OutputStream& out, const NetworkData& network, int row, int column)
+void write_block(OutputStream& out, const NetworkData& network, const char* frequency_fields, int row,
+                 int column)
 {
     write_block_head(out, network, row, column);
-    const double multiplier = static_cast<double>(network.unit_multiplier);
     const bool unwrap = network.format != DataFormat::RI;
     double phase_offset = 0.0;
     double previous_angle = 0.0;
@@ -108,7 +113,7 @@ void write_block(OutputStream& out, const NetworkData& network, int row, int col
             previous_angle = second;
             second += phase_offset;
         }
-        write_table_row(out, network.frequency[k] * multiplier, pair.first, second);
+        write_table_row(out, frequency_fields + FIELD_SIZE * static_cast<std::size_t>(k - 1), pair.first, second);
     }
     write_text(out, "\n");
 }
@@ -117,9 +122,16 @@ void write_block(OutputStream& out, const NetworkData& network, int row, int col
 
 void write_source_tables(OutputStream& out, const NetworkData& network)
 {
+    // Every block repeats the same frequencies: their fields are formed once.
+    const double multiplier = static_cast<double>(network.unit_multiplier);
+    std::vector<char> frequency_fields(FIELD_SIZE * static_cast<std::size_t>(network.point_count));
+    for (int k = 1; k <= network.point_count; ++k) {
+        format_exponent14(frequency_fields.data() + FIELD_SIZE * static_cast<std::size_t>(k - 1),
+                          network.frequency[k] * multiplier);
+    }
     for (int row = 1; row <= network.port_count; ++row) {
         for (int column = 1; column <= network.port_count; ++column) {
-            write_block(out, network, row, column);
+            write_block(out, network, frequency_fields.data(), row, column);
         }
     }
 }
