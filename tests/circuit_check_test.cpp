@@ -253,6 +253,20 @@ std::string scale_frequencies(const std::string& text, double factor)
     return result;
 }
 
+// Adds a whole turn to the angle of one table row: the same complex value, but a phase
+// that jumps between rows.
+std::string turn_angle(std::string text, const std::string& source_line_start, int row)
+{
+    std::size_t at = rows_begin(text, source_line_start);
+    for (int r = 1; r < row && at != std::string::npos; ++r) at = text.find('\n', at) + 1;
+    if (at == std::string::npos) return "mutation did not apply";
+    std::size_t comma = text.rfind(',', text.find('\n', at));
+    double angle = std::strtod(text.substr(comma + 1).c_str(), nullptr);
+    char field[32];
+    std::snprintf(field, sizeof field, "%14e", angle + 360);
+    return text.replace(comma + 1, text.find(')', comma) - comma - 1, field);
+}
+
 std::string drop_line(std::string text, const std::string& line_start)
 {
     std::size_t at = text.find("\n" + line_start);
@@ -283,6 +297,7 @@ TEST(CircuitCheck, BrokenLibrariesFail)
         {"control reversed", [](const std::string& t) { return replace_once(t, "{V(10,3)}", "{V(3,10)}", "E21 "); }},
         {"frequencies in kilohertz", [](const std::string& t) { return scale_frequencies(t, 1e-3); }},
         {"frequencies a thousand times high", [](const std::string& t) { return scale_frequencies(t, 1e3); }},
+        {"an angle a whole turn off", [](const std::string& t) { return turn_angle(t, "E21 ", 2); }},
         {"a table row missing", [](const std::string& t) { return drop_line(t, "+("); }},
         {"angles read as decibels", [](const std::string& t) { return replace_once(t, "= MAG", "= DB", "E22 "); }},
         {"real and imaginary keyword", [](const std::string& t) { return replace_once(t, "= MAG", "= R_I", "E11 "); }},

@@ -473,6 +473,20 @@ CheckResult check_library(std::string_view library_text, std::string_view touchs
         result.message = "the circuit: " + result.solution.error;
         return result;
     }
+    // A simulator interpolates between rows, so a table's phase must not jump by more
+    // than half a turn from one row to the next, though every row alone would be right.
+    for (const NetlistTableSource& e : netlist.sources) {
+        if (e.keyword == "R_I") continue;
+        for (std::size_t k = 1; k < e.rows.size(); ++k) {
+            double jump = e.rows[k].second - e.rows[k - 1].second;
+            double rounding = 1e-6 * (std::abs(e.rows[k].second) + std::abs(e.rows[k - 1].second));
+            if (!(std::abs(jump) <= 180 + rounding)) {
+                result.message = e.name + " row " + std::to_string(k + 1) + ": the angle jumps by " +
+                                 format_number(jump) + " degrees";
+                return result;
+            }
+        }
+    }
     const int n = port_count;
     for (std::size_t k = 0; k < ref.frequency_hz.size(); ++k) {
         // The tables hold seven significant digits. An unwrapped angle may be far from the

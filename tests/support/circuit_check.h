@@ -91,6 +91,8 @@ struct CheckResult {
 
 // The whole check: the library must have the file's port count, its frequencies (in hertz)
 // and, at each of them, the file's S-parameters as voltage-wave ratios, to the precision of
-// the numbers written into its tables.
+// the numbers written into its tables. The angles of a table must also run continuously
+// (no step of more than 180 degrees between rows), which holds for files whose own angles
+// jump by less than 540 degrees from point to point.
 CheckResult check_library(std::string_view library_text, std::string_view touchstone_text,
                           int port_count, const std::vector<double>& impedance);
