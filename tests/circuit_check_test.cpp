@@ -282,7 +282,8 @@ TEST(CircuitCheck, BrokenLibrariesFail)
     Conversion conversion = convert_file(dir, "amp.s2p", touchstone, {}, "2", "amp.lib");
     ASSERT_EQ(conversion.run.exit_status, 0) << conversion.run.out;
     const std::string& good = conversion.library;
-    ASSERT_TRUE(check_library(good, touchstone, 2, {50, 50}).passed) << check_library(good, touchstone, 2, {50, 50}).message;
+    const CheckResult unbroken = check_library(good, touchstone, 2, {50, 50});
+    ASSERT_TRUE(unbroken.passed) << unbroken.message;
 
     struct Mutation {
         const char* label;
@@ -340,8 +341,10 @@ TEST(CircuitCheck, HandWrittenLibraryOfTheOnePortLoad)
                               number(0.5 * std::sin(-170 * std::numbers::pi / 180)) + "\n200 " +
                               number(0.4 * std::cos(170 * std::numbers::pi / 180)) + " " +
                               number(0.4 * std::sin(170 * std::numbers::pi / 180)) + "\n";
-    EXPECT_TRUE(check_library(library, in_db, 1, {50}).passed) << check_library(library, in_db, 1, {50}).message;
-    EXPECT_TRUE(check_library(library, in_ri, 1, {50}).passed) << check_library(library, in_ri, 1, {50}).message;
+    for (const std::string& same_values : {in_db, in_ri}) {
+        CheckResult again = check_library(library, same_values, 1, {50});
+        EXPECT_TRUE(again.passed) << again.message << "\n" << same_values;
+    }
     // A last value off in its fourth digit is found.
     const std::string off = "# MHz S MA R 50\n100 0.5 -170\n200 0.4004 170\n";
     EXPECT_FALSE(check_library(library, off, 1, {50}).passed);
