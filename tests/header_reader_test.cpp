@@ -156,7 +156,7 @@ TEST(ReadHeader, OptionWords)
         EXPECT_EQ(run.network->unit_multiplier, c.multiplier) << c.line;
         EXPECT_EQ(run.network->reference_resistance, c.reference) << c.line;
         EXPECT_EQ(run.network->port_impedance[1], c.reference) << c.line;
-        EXPECT_EQ(show_bytes(run.written), show_bytes("*" + std::string(c.line.substr(1)) + "\r\n"));
+        EXPECT_EQ(show_bytes(run.written), show_bytes(std::string("*").append(c.line.substr(1)).append("\r\n")));
     }
 
     // Bad format words, a word that only begins with one, and bytes that a locale
@@ -214,7 +214,7 @@ TEST(ReadHeader, LongLinesAreCutAt999Characters)
         long_option[long_option.size() - 1] = '7';
         HeaderRun cut = run_header(long_option + "\n! after\n1");
         ASSERT_TRUE(cut.ok) << length;
-        EXPECT_EQ(cut.written, "*" + long_option.substr(1, 999) + "\r\n* after\r\n") << length;
+        EXPECT_EQ(cut.written, std::string("*").append(long_option, 1, 999).append("\r\n* after\r\n")) << length;
         EXPECT_EQ(cut.rest, "1") << length;
     }
 

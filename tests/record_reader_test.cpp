@@ -67,7 +67,8 @@ TEST(ReadFrequencyRecords, PairOrder)
         std::string record = "1";
         int pairs = ports * ports;
         for (int i = 1; i <= 2 * pairs; ++i) {
-            record += (i % 5 == 0 ? "\n" : " ") + std::to_string(i);
+            record += i % 5 == 0 ? '\n' : ' ';
+            record += std::to_string(i);
         }
         record += " ! rest of the last line\n";
         std::string second = record;
