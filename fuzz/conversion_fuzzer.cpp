@@ -151,6 +151,11 @@ const Workspace& workspace()
             std::abort();
         }
         fs::path base = pattern;
+        static std::string made = pattern;
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(made, ignored);
+        });
         fs::create_directory(base / "work");
         fs::create_directory(base / "io");
         return Workspace{base / "work", base / "io" / "answer", base / "io" / "console"};
