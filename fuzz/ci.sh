@@ -2,8 +2,8 @@
 # The bounded fuzz run for CI: builds the libFuzzer target with clang++, AddressSanitizer
 # and UndefinedBehaviorSanitizer, then fuzzes from the committed corpus with a fixed
 # seed for about a minute and a half. Any finding fails the run; its input is left in
-# fuzz/findings/ (kept out of git) for reproduction with
-#   build-fuzz/fuzz/quorvel_fuzz fuzz/findings/<file>
+# fuzz/findings/<time of the run>/ (kept out of git) for reproduction with
+#   build-fuzz/fuzz/quorvel_fuzz fuzz/findings/<time>/<file>
 # A fixed finding goes into fuzz/corpus/ as a regression input.
 #
 # Environment: FUZZ_SECONDS (default 90), FUZZ_BUILD_DIR (default build-fuzz).
@@ -18,7 +18,7 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON >/dev/null
 cmake --build "$build" --target quorvel_fuzz
 
-findings="$root/fuzz/findings"
+findings="$root/fuzz/findings/$(date +%Y%m%d-%H%M%S)"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/quorvel-fuzz-corpus-XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$findings"
@@ -36,4 +36,5 @@ if [ "$status" -ne 0 ] || [ -n "$(ls -A "$findings")" ]; then
   ls -l "$findings" >&2 || true
   exit 1
 fi
+rmdir "$findings"
 echo "fuzz: no finding in ${seconds} s"
