@@ -437,6 +437,11 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
             if (!matches) {
                 return at_line(index, line, "resistance does not match the impedance line");
             }
+            // "-0.000000" is right only for a negative impedance too small to show, and
+            // then twice that impedance is negative; a zero has no minus sign.
+            if (side == 1 && z_text[static_cast<std::size_t>(port - 1)] == "-0.000000" && !(r < 0.0)) {
+                return at_line(index, line, "the impedance line shows a minus sign for zero");
+            }
         }
     }
     if (!lines[++index].empty()) {
