@@ -1,6 +1,8 @@
 #include "touchstone/input_stream.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -134,6 +136,22 @@ void push_back_char(InputStream& in, int c)
         return;
     }
     *--in.next = static_cast<unsigned char>(c);
+}
+
+void skip_past_line_feed(InputStream& in)
+{
+    for (;;) {
+        const std::size_t left = static_cast<std::size_t>(in.end - in.next);
+        if (void* line_feed = std::memchr(in.next, '\n', left)) {
+            in.next = static_cast<unsigned char*>(line_feed) + 1;
+            return;
+        }
+        in.next = in.end;
+        int c = read_char_refill(in);
+        if (c == '\n' || c == END_OF_INPUT) {
+            return;
+        }
+    }
 }
 
 namespace {
@@ -289,9 +307,207 @@ bool parse_number(Source& source, double& value)
     return true;
 }
 
+enum class Scan { NUMBER, NO_NUMBER, UNDECIDED };
+
+// Longer numbers go to the character reader, whose digit buffer and sticky digit are
+// the tested answer for them; real files hold at most about 25 characters.
+constexpr std::ptrdiff_t LONGEST_IN_PLACE = 64;
+
+constexpr std::uint64_t POWERS_OF_TEN_TO_8[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// The value of eight digit characters loaded little-endian, the first in the low byte:
+// pairs, then quadruples, then the whole, each step one multiplication.
+inline std::uint64_t eight_digits_value(std::uint64_t word)
+{
+    constexpr std::uint64_t MASK = 0x000000FF000000FFull;
+    constexpr std::uint64_t MUL1 = 100 + (1000000ull << 32);
+    constexpr std::uint64_t MUL2 = 1 + (10000ull << 32);
+    word -= 0x3030303030303030ull;
+    word = word * 10 + (word >> 8);
+    return (((word & MASK) * MUL1) + (((word >> 16) & MASK) * MUL2)) >> 32;
+}
+
+// Takes the digits from `s` on into `mantissa` and returns where they stop. Eight
+// bytes at a time where the block has them: a digit run's length is what a per-byte
+// loop mispredicts on every number.
+inline const unsigned char* take_digits(const unsigned char* s, const unsigned char* end, std::uint64_t& mantissa)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - s >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, s, sizeof word);
+            constexpr std::uint64_t HIGH_NIBBLES = 0xF0F0F0F0F0F0F0F0ull;
+            constexpr std::uint64_t DIGIT_NIBBLES = 0x3030303030303030ull;
+            // Zero in each byte from 0x30 to 0x39: the first test takes 0x30 to 0x3F, the
+            // second 0x2A to 0x39. A carry out of a byte of 0xFA or more can only spoil
+            // the bytes after a byte that is no digit.
+            const std::uint64_t non_digit = ((word & HIGH_NIBBLES) ^ DIGIT_NIBBLES) |
+                                            (((word + 0x0606060606060606ull) & HIGH_NIBBLES) ^ DIGIT_NIBBLES);
+            if (non_digit == 0) {
+                mantissa = mantissa * POWERS_OF_TEN_TO_8[8] + eight_digits_value(word);
+                s += 8;
+                continue;
+            }
+            const int count = std::countr_zero(non_digit) / 8;
+            if (count > 0) {
+                // The run's digits moved to the end of the word, '0's before them.
+                const std::uint64_t aligned = (word << (64 - 8 * count)) | (DIGIT_NIBBLES >> (8 * count));
+                mantissa = mantissa * POWERS_OF_TEN_TO_8[count] + eight_digits_value(aligned);
+            }
+            return s + count;
+        }
+    }
+    while (s != end && is_digit(*s)) {
+        mantissa = mantissa * 10 + static_cast<unsigned>(*s - '0');
+        ++s;
+    }
+    return s;
+}
+
+// Reads the number that starts at `p` (past any blanks) without copying it; `taken` is
+// the count of characters consumed, also when no number is found. UNDECIDED when the
+// text up to `end` cannot settle the number: it runs into `end` and more may follow
+// (`end_is_final` false), or it is longer than LONGEST_IN_PLACE. The value is the one
+// parse_number gives: both round correctly.
+inline Scan scan_in_place(const unsigned char* const p, const unsigned char* const end, bool end_is_final,
+                   std::size_t& taken, double& value)
+{
+    const unsigned char* s = p;
+    bool negative = false;
+    if (s != end && (*s == '+' || *s == '-')) {
+        negative = *s == '-';
+        ++s;
+    }
+    const unsigned char* const mantissa_start = s;
+    // All the digits, leading zeros included; it wraps past 19 digits and is then unused.
+    std::uint64_t mantissa = 0;
+    s = take_digits(s, end, mantissa);
+    std::ptrdiff_t digit_count = s - mantissa_start;
+    std::ptrdiff_t fraction_digits = 0;
+    if (s != end && *s == '.') {
+        const unsigned char* const fraction_start = ++s;
+        s = take_digits(s, end, mantissa);
+        fraction_digits = s - fraction_start;
+        digit_count += fraction_digits;
+    }
+    const unsigned char* const mantissa_end = s;
+    if (digit_count == 0) {
+        // No digit: the sign and full stop are consumed, what stopped them is not.
+        if (s == end && !end_is_final) {
+            return Scan::UNDECIDED;
+        }
+        taken = static_cast<std::size_t>(s - p);
+        return Scan::NO_NUMBER;
+    }
+
+    long long exponent = 0;
+    const unsigned char* number_end = mantissa_end;
+    if (s != end && (*s == 'e' || *s == 'E')) {
+        ++s;
+        bool exponent_negative = false;
+        if (s != end && (*s == '+' || *s == '-')) {
+            exponent_negative = *s == '-';
+            ++s;
+        }
+        const unsigned char* const exponent_start = s;
+        while (s != end && is_digit(*s)) {
+            if (exponent < EXPONENT_CAP) {
+                exponent = exponent * 10 + (*s - '0');
+            }
+            ++s;
+        }
+        if (s != exponent_start) {
+            number_end = s;  // a dangling "e" or "e+" is consumed but not converted
+        }
+        if (exponent_negative) {
+            exponent = -exponent;
+        }
+    }
+    if ((s == end && !end_is_final) || s - p > LONGEST_IN_PLACE) {
+        return Scan::UNDECIDED;
+    }
+
+    double magnitude = 0.0;
+    const long long scale = exponent - fraction_digits;
+    if (digit_count <= MANTISSA_DIGITS && mantissa <= EXACT_MANTISSA_LIMIT && scale >= -EXACT_POWER_LIMIT &&
+        scale <= EXACT_POWER_LIMIT) {
+        // Both operands are exact, so the one rounding of the product or quotient is the
+        // correctly rounded value: most numbers of a real file end here.
+        const double exact = static_cast<double>(mantissa);
+        magnitude = scale < 0 ? exact / EXACT_POWERS_OF_TEN[-scale] : exact * EXACT_POWERS_OF_TEN[scale];
+    } else {
+        // The value is 0.(significant digits) times ten to `position`.
+        long long position = 0;
+        bool seen_nonzero = false;
+        bool past_point = false;
+        for (const unsigned char* d = mantissa_start; d != mantissa_end; ++d) {
+            if (*d == '.') {
+                past_point = true;
+            } else if (*d != '0' || seen_nonzero) {
+                seen_nonzero = true;
+                position += past_point ? 0 : 1;
+            } else if (past_point) {
+                --position;
+            }
+        }
+        const long long decimal = position + exponent;
+        constexpr double INFINITE = std::numeric_limits<double>::infinity();
+        if (!seen_nonzero || decimal < UNDERFLOW_POSITION) {
+            magnitude = 0.0;
+        } else if (decimal > OVERFLOW_POSITION) {
+            magnitude = INFINITE;
+        } else {
+            const char* const first = reinterpret_cast<const char*>(mantissa_start);
+            const char* const last = reinterpret_cast<const char*>(number_end);
+            auto result = std::from_chars(first, last, magnitude);
+            if (result.ec == std::errc::result_out_of_range) {
+                magnitude = decimal > 0 ? INFINITE : 0.0;
+            } else if (result.ec != std::errc() || result.ptr != last) {
+                return Scan::UNDECIDED;
+            }
+        }
+    }
+    value = negative ? -magnitude : magnitude;
+    taken = static_cast<std::size_t>(s - p);
+    return Scan::NUMBER;
+}
+
 }  // namespace
 
 bool read_number(InputStream& in, double& value)
+{
+    for (;;) {
+        while (in.next != in.end && is_blank(*in.next)) {
+            ++in.next;
+            // The data lines of wide networks start with a long indent.
+            while (in.end - in.next >= 8 && std::memcmp(in.next, "        ", 8) == 0) {
+                in.next += 8;
+            }
+        }
+        if (in.next != in.end) {
+            break;
+        }
+        if (read_char_refill(in) == END_OF_INPUT) {
+            return false;
+        }
+        --in.next;
+    }
+    // Once the input has ended, the block's end is the end of the input for good.
+    std::size_t taken = 0;
+    switch (scan_in_place(in.next, in.end, in.at_end, taken, value)) {
+    case Scan::NUMBER:
+        in.next += taken;
+        return true;
+    case Scan::NO_NUMBER:
+        in.next += taken;
+        return false;
+    case Scan::UNDECIDED:
+        break;
+    }
+    return read_number_by_char(in, value);
+}
+
+bool read_number_by_char(InputStream& in, double& value)
 {
     StreamSource source{in};
     return parse_number(source, value);
@@ -299,6 +515,17 @@ bool read_number(InputStream& in, double& value)
 
 bool read_number_text(std::string_view text, double& value)
 {
+    const auto* const start = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = start + text.size();
+    const unsigned char* p = start;
+    while (p != end && is_blank(*p)) {
+        ++p;
+    }
+    std::size_t taken = 0;
+    Scan scan = scan_in_place(p, end, true, taken, value);
+    if (scan != Scan::UNDECIDED) {
+        return scan == Scan::NUMBER;
+    }
     TextSource source{text.data(), text.data() + text.size()};
     return parse_number(source, value);
 }

@@ -9,14 +9,6 @@ namespace {
 
 enum class Ending { LIMIT, REJECTED, END_OF_INPUT_MET };
 
-void skip_rest_of_line(InputStream& in)
-{
-    int c = read_char(in);
-    while (c != '\n' && c != END_OF_INPUT) {
-        c = read_char(in);
-    }
-}
-
 // Both numbers of every pair of one record; false when one of them is missing.
 bool read_pairs(InputStream& in, ValuePair (&pairs)[MAX_PORTS + 1][MAX_PORTS + 1], int ports)
 {
@@ -95,10 +87,10 @@ void read_frequency_records(InputStream& in, NetworkData& network)
         }
         previous = network.frequency[k];
 
-        skip_rest_of_line(in);
+        skip_past_line_feed(in);
         int c = read_char(in);
         while (c == '!') {
-            skip_rest_of_line(in);
+            skip_past_line_feed(in);
             c = read_char(in);
         }
         // Only these two: a tab, form feed or lone CR here is taken for the next record.
