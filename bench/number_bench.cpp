@@ -173,46 +173,64 @@ struct ReaderInput {
     std::string text;
     std::size_t count;
     double strtod_sum;
+    double read_number_sum;  // what the last read_number pass added up, for the check
 };
 
-const ReaderInput& reader_input()
+// Numbers as some field solvers write them: 16 or 17 significant digits in exponent
+// form, too many for the exact quotient, so every one goes to from_chars.
+std::string long_form_text(std::size_t count)
 {
-    static const ReaderInput input = [] {
-        ReaderInput r{touchstone_text(BATCH * 4), BATCH * 4, 0};
-        const char* p = r.text.c_str();
-        char* end = nullptr;
-        for (std::size_t i = 0; i < r.count; ++i) {
-            r.strtod_sum += std::strtod(p, &end);
-            p = end;
-        }
-        return r;
-    }();
-    return input;
+    std::uint64_t state = 4;
+    std::string text;
+    char field[40];
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t r = splitmix64(state);
+        const int length = std::snprintf(field, sizeof field, "%s%d.%016llue-%02d",
+                                         r % 2 ? "-" : "", static_cast<int>(1 + (r >> 8) % 9), static_cast<unsigned long long>((r >> 12) % 10000000000000000ull),
+                                         static_cast<int>((r >> 4) % 12));
+        text.append(field, static_cast<std::size_t>(length));
+        text += (i % 8 == 7) ? "\n" : " ";
+    }
+    return text;
 }
 
-double read_number_sum = 0;  // what the last read_number pass added up, for the check
-
-void bm_read_number(benchmark::State& state)
+ReaderInput& reader_input(const std::string& name)
 {
-    const ReaderInput& input = reader_input();
+    static std::map<std::string, ReaderInput> inputs;
+    auto found = inputs.find(name);
+    if (found != inputs.end()) {
+        return found->second;
+    }
+    ReaderInput r{name == "long" ? long_form_text(BATCH * 4) : touchstone_text(BATCH * 4), BATCH * 4, 0, 0};
+    const char* p = r.text.c_str();
+    char* end = nullptr;
+    for (std::size_t i = 0; i < r.count; ++i) {
+        r.strtod_sum += std::strtod(p, &end);
+        p = end;
+    }
+    return inputs.emplace(name, std::move(r)).first->second;
+}
+
+void bm_read_number(benchmark::State& state, ReaderInput* input)
+{
     auto stream = std::make_unique<InputStream>();
     for (auto _ : state) {
-        open_input_memory(*stream, input.text);
+        open_input_memory(*stream, input->text);
         double sum = 0;
-        for (std::size_t i = 0; i < input.count; ++i) {
+        for (std::size_t i = 0; i < input->count; ++i) {
             double v = 0;
             read_number(*stream, v);
             sum += v;
         }
-        read_number_sum = sum;
+        input->read_number_sum = sum;
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * input.count));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * input->count));
 }
 
-void bm_strtod(benchmark::State& state)
+void bm_strtod(benchmark::State& state, const ReaderInput* in)
 {
-    const ReaderInput& input = reader_input();
+    const ReaderInput& input = *in;
     for (auto _ : state) {
         const char* p = input.text.c_str();
         char* end = nullptr;
@@ -226,9 +244,9 @@ void bm_strtod(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * input.count));
 }
 
-void bm_from_chars(benchmark::State& state)
+void bm_from_chars(benchmark::State& state, const ReaderInput* in)
 {
-    const ReaderInput& input = reader_input();
+    const ReaderInput& input = *in;
     for (auto _ : state) {
         const char* p = input.text.data();
         const char* const end = p + input.text.size();
@@ -294,9 +312,13 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("exponent14/table/to_chars", run_form, value_set("table"), to_chars_exponent);
     benchmark::RegisterBenchmark("exponent14/table/to_chars17", run_form, value_set("table"), to_chars_exponent17);
     benchmark::RegisterBenchmark("exponent14/table/to_chars_shortest", run_form, value_set("table"), to_chars_shortest);
-    benchmark::RegisterBenchmark("read/table/quorvel", bm_read_number);
-    benchmark::RegisterBenchmark("read/table/strtod", bm_strtod);
-    benchmark::RegisterBenchmark("read/table/from_chars", bm_from_chars);
+    for (const char* set : {"table", "long"}) {
+        const std::string base = std::string("read/") + set + "/";
+        ReaderInput* input = &reader_input(set);
+        benchmark::RegisterBenchmark((base + "quorvel").c_str(), bm_read_number, input);
+        benchmark::RegisterBenchmark((base + "strtod").c_str(), bm_strtod, input);
+        benchmark::RegisterBenchmark((base + "from_chars").c_str(), bm_from_chars, input);
+    }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
@@ -317,6 +339,8 @@ int main(int argc, char** argv)
         {"to_chars shortest / snprintf(\"%14e\"), table  ", "exponent14/table/to_chars_shortest", "exponent14/table/snprintf"},
         {"read_number       / strtod,           table  ", "read/table/quorvel", "read/table/strtod"},
         {"from_chars        / strtod,           table  ", "read/table/from_chars", "read/table/strtod"},
+        {"read_number       / strtod,           long   ", "read/long/quorvel", "read/long/strtod"},
+        {"from_chars        / strtod,           long   ", "read/long/from_chars", "read/long/strtod"},
     };
     std::printf("\nRatios, time per value (below 1: faster than the C library)\n");
     for (const Ratio& r : ratios) {
@@ -326,9 +350,13 @@ int main(int argc, char** argv)
             std::printf("  %s  %6.3f\n", r.label, ours->second / theirs->second);
         }
     }
-    if (reporter.seconds.count("read/table/quorvel") != 0 && read_number_sum != reader_input().strtod_sum) {
-        std::printf("  note: read_number's values add up to %.17g, strtod's to %.17g\n", read_number_sum,
-                    reader_input().strtod_sum);
+    for (const char* set : {"table", "long"}) {
+        const ReaderInput& input = reader_input(set);
+        if (reporter.seconds.count(std::string("read/") + set + "/quorvel") != 0 &&
+            input.read_number_sum != input.strtod_sum) {
+            std::printf("  note: %s: read_number's values add up to %.17g, strtod's to %.17g\n", set,
+                        input.read_number_sum, input.strtod_sum);
+        }
     }
     return 0;
 }

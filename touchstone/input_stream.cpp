@@ -382,15 +382,15 @@ inline Scan scan_in_place(const unsigned char* const p, const unsigned char* con
     // All the digits, leading zeros included; it wraps past 19 digits and is then unused.
     std::uint64_t mantissa = 0;
     s = take_digits(s, end, mantissa);
-    std::ptrdiff_t digit_count = s - mantissa_start;
-    std::ptrdiff_t fraction_digits = 0;
+    const unsigned char* const integer_end = s;
+    const unsigned char* fraction_start = s;
     if (s != end && *s == '.') {
-        const unsigned char* const fraction_start = ++s;
+        fraction_start = ++s;
         s = take_digits(s, end, mantissa);
-        fraction_digits = s - fraction_start;
-        digit_count += fraction_digits;
     }
     const unsigned char* const mantissa_end = s;
+    const std::ptrdiff_t fraction_digits = mantissa_end - fraction_start;
+    const std::ptrdiff_t digit_count = (integer_end - mantissa_start) + fraction_digits;
     if (digit_count == 0) {
         // No digit: the sign and full stop are consumed, what stopped them is not.
         if (s == end && !end_is_final) {
@@ -437,18 +437,19 @@ inline Scan scan_in_place(const unsigned char* const p, const unsigned char* con
         magnitude = scale < 0 ? exact / EXACT_POWERS_OF_TEN[-scale] : exact * EXACT_POWERS_OF_TEN[scale];
     } else {
         // The value is 0.(significant digits) times ten to `position`.
-        long long position = 0;
-        bool seen_nonzero = false;
-        bool past_point = false;
-        for (const unsigned char* d = mantissa_start; d != mantissa_end; ++d) {
-            if (*d == '.') {
-                past_point = true;
-            } else if (*d != '0' || seen_nonzero) {
-                seen_nonzero = true;
-                position += past_point ? 0 : 1;
-            } else if (past_point) {
-                --position;
+        const unsigned char* d = mantissa_start;
+        while (d != integer_end && *d == '0') {
+            ++d;
+        }
+        long long position = integer_end - d;
+        bool seen_nonzero = position > 0;
+        if (!seen_nonzero) {
+            d = fraction_start;
+            while (d != mantissa_end && *d == '0') {
+                ++d;
             }
+            position = -(d - fraction_start);
+            seen_nonzero = d != mantissa_end;
         }
         const long long decimal = position + exponent;
         constexpr double INFINITE = std::numeric_limits<double>::infinity();
