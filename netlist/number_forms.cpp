@@ -1,7 +1,10 @@
 #include "netlist/number_forms.h"
 
+#include "netlist/exponent_digits.h"
+
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -125,27 +128,24 @@ char* format_exponent_digits(char* out, double value)
         *out++ = '-';
         value = -value;
     }
-    NearestDigits nearest = nearest_digits(value);
-    int count = 7;
-    if (rounds_up(nearest, value, count)) {
-        increment(nearest.digits, count, nearest.exponent);
-    }
-    out[0] = nearest.digits[0];
-    out[1] = '.';
-    std::memcpy(out + 2, nearest.digits + 1, 6);
-    out[8] = 'e';
-    int exponent = nearest.exponent;
-    out[9] = exponent < 0 ? '-' : '+';
-    if (exponent < 0) {
-        exponent = -exponent;
-    }
-    out[10] = static_cast<char>('0' + exponent / 100);
-    out[11] = static_cast<char>('0' + exponent / 10 % 10);
-    out[12] = static_cast<char>('0' + exponent % 10);
-    return out + 13;
+    return put_exponent_digits(out, exponent_digits(value));
 }
 
 }  // namespace
+
+ExponentDigits exact_exponent_digits(double magnitude)
+{
+    NearestDigits nearest = nearest_digits(magnitude);
+    int count = 7;
+    if (rounds_up(nearest, magnitude, count)) {
+        increment(nearest.digits, count, nearest.exponent);
+    }
+    std::uint32_t mantissa = 0;
+    for (int i = 0; i < 7; ++i) {
+        mantissa = mantissa * 10 + static_cast<std::uint32_t>(nearest.digits[i] - '0');
+    }
+    return {mantissa, nearest.exponent};
+}
 
 char* format_int(char* out, int value)
 {

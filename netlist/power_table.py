@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Writes netlist/power_table.h: 10^q for every q the exponent form can need, each as
+a 128-bit mantissa P in [2^127, 2^128), truncated, with 10^q = (P + d) * 2^g for some
+0 <= d < 1 and g = floor(q * log2(10)) - 127.
+
+    python3 netlist/power_table.py > netlist/power_table.h
+
+The range: a positive double v lies in [2^b, 2^(b+1)) with b from -1074 to 1023; the
+exponent form scales it by 10^(6 - k), k = floor(log10(2^b)) or one more, so q runs
+from 6 - 308 to 6 + 324.
+"""
+
+import math
+
+FIRST = 6 - 308
+LAST = 6 + 324
+
+
+def power(q):
+    """(P, g) with P = floor(10^q / 2^g), P in [2^127, 2^128)."""
+    if q >= 0:
+        x = 10 ** q
+        g = x.bit_length() - 128
+        p = x >> g if g >= 0 else x << -g
+    else:
+        x = 10 ** -q
+        # 10^q = 1 / x lies in (2^-L, 2^(1-L)) with L the bit length of x (not a power of two)
+        g = -x.bit_length() - 127
+        p = (1 << -g) // x
+    assert 1 << 127 <= p < 1 << 128
+    # The code computes g as floor(q * log2(10)) - 127 with this shift; it must agree.
+    assert (q * 217706 >> 16) - 127 == g, q
+    return p, g
+
+
+def main():
+    print("// 10^q as a truncated 128-bit mantissa, for q from POWER_TABLE_FIRST to")
+    print("// POWER_TABLE_LAST: 10^q = (high * 2^64 + low + d) * 2^(floor(q * log2(10)) - 127),")
+    print("// 0 <= d < 1. Written by netlist/power_table.py; change that script, not this file.")
+    print("#pragma once")
+    print()
+    print("#include <cstdint>")
+    print()
+    print(f"inline constexpr int POWER_TABLE_FIRST = {FIRST};")
+    print(f"inline constexpr int POWER_TABLE_LAST = {LAST};")
+    print()
+    print("struct Power128 {")
+    print("    std::uint64_t high;")
+    print("    std::uint64_t low;")
+    print("};")
+    print()
+    print(f"inline constexpr Power128 POWER_TABLE[{LAST - FIRST + 1}] = {{")
+    for q in range(FIRST, LAST + 1):
+        p, _ = power(q)
+        print(f"    {{0x{p >> 64:016x}, 0x{p & ((1 << 64) - 1):016x}}},  // 1e{q}")
+    print("};")
+
+
+if __name__ == "__main__":
+    main()
