@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
-"""Writes netlist/power_table.h: 10^q for every q the exponent form can need, each as
-a 128-bit mantissa P in [2^127, 2^128), truncated, with 10^q = (P + d) * 2^g for some
-0 <= d < 1 and g = floor(q * log2(10)) - 127.
+"""Writes netlist/power_table.h, the two tables of the exponent form's fast path:
+
+- 10^q for every q the exponent form can need, each as a 128-bit mantissa P in
+  [2^127, 2^128), truncated, with 10^q = (P + d) * 2^g for some 0 <= d < 1 and
+  g = floor(q * log2(10)) - 127;
+- for every binade [2^b, 2^(b+1)) of the positive doubles, the least 64-bit mantissa
+  M (the value being M * 2^(b-63)) that reaches the next power of ten 10^(k+1),
+  k = floor(b * log10(2)); 2^64 - 1 when the binade holds no power of ten.
 
     python3 netlist/power_table.py > netlist/power_table.h
 
@@ -11,9 +16,12 @@ from 6 - 308 to 6 + 324.
 """
 
 import math
+from fractions import Fraction
 
 FIRST = 6 - 308
 LAST = 6 + 324
+FIRST_BINADE = -1074
+LAST_BINADE = 1023
 
 
 def power(q):
@@ -33,10 +41,23 @@ def power(q):
     return p, g
 
 
+def decade_step(b):
+    """The least M with M * 2^(b-63) >= 10^(k+1), or 2^64 - 1 past the binade's end."""
+    k = b * 78913 >> 18
+    assert Fraction(10) ** k <= Fraction(2) ** b < Fraction(10) ** (k + 1), b
+    least = math.ceil(Fraction(10) ** (k + 1) / Fraction(2) ** (b - 63))
+    return min(least, (1 << 64) - 1)
+
+
 def main():
-    print("// 10^q as a truncated 128-bit mantissa, for q from POWER_TABLE_FIRST to")
-    print("// POWER_TABLE_LAST: 10^q = (high * 2^64 + low + d) * 2^(floor(q * log2(10)) - 127),")
-    print("// 0 <= d < 1. Written by netlist/power_table.py; change that script, not this file.")
+    print("// Written by netlist/power_table.py; change that script, not this file.")
+    print("//")
+    print("// POWER_TABLE: 10^q as a truncated 128-bit mantissa, for q from POWER_TABLE_FIRST")
+    print("// to POWER_TABLE_LAST: 10^q = (high * 2^64 + low + d) * 2^(floor(q * log2(10)) - 127),")
+    print("// 0 <= d < 1.")
+    print("// DECADE_TABLE: for the binade [2^b, 2^(b+1)), b from DECADE_TABLE_FIRST, the least")
+    print("// mantissa M in [2^63, 2^64) with M * 2^(b-63) >= 10^(floor(b * log10(2)) + 1),")
+    print("// or 2^64 - 1 when no power of ten lies in the binade.")
     print("#pragma once")
     print()
     print("#include <cstdint>")
@@ -53,6 +74,14 @@ def main():
     for q in range(FIRST, LAST + 1):
         p, _ = power(q)
         print(f"    {{0x{p >> 64:016x}, 0x{p & ((1 << 64) - 1):016x}}},  // 1e{q}")
+    print("};")
+    print()
+    print(f"inline constexpr int DECADE_TABLE_FIRST = {FIRST_BINADE};")
+    print(f"inline constexpr int DECADE_TABLE_LAST = {LAST_BINADE};")
+    print()
+    print(f"inline constexpr std::uint64_t DECADE_TABLE[{LAST_BINADE - FIRST_BINADE + 1}] = {{")
+    for b in range(FIRST_BINADE, LAST_BINADE + 1):
+        print(f"    0x{decade_step(b):016x},  // 2^{b}")
     print("};")
 
 

@@ -1,7 +1,9 @@
 #include "netlist/source_tables.h"
 
+#include "netlist/exponent_digits.h"
 #include "netlist/number_forms.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -13,21 +15,22 @@ constexpr std::size_t TABLE_ROW_SIZE = 2 + 3 * 14 + 2 + 1 + 2;
 
 constexpr std::size_t FIELD_SIZE = 14;
 
-void write_table_row(OutputStream& out, const char* frequency_field, double first, double second)
+// Rows formed in the buffer between two reservations: a few kilobytes, so that the
+// buffer still goes out nearly full.
+constexpr int ROWS_PER_RESERVATION = 128;
+
+char* put_table_row(char* p, const char* frequency_field, double first, double second)
 {
-    char* p = reserve_output(out, TABLE_ROW_SIZE);
     *p++ = '+';
     *p++ = '(';
     std::memcpy(p, frequency_field, FIELD_SIZE);
     p += FIELD_SIZE;
     *p++ = ',';
-    p = format_exponent14(p, first);
+    p = put_exponent14(p, first);
     *p++ = ',';
-    p = format_exponent14(p, second);
-    *p++ = ')';
-    *p++ = '\r';
-    *p++ = '\n';
-    commit_output(out, p);
+    p = put_exponent14(p, second);
+    std::memcpy(p, ")\r\n", 3);
+    return p + 3;
 }
 
 // Node numbers and port indices are single digits here: at most 8 ports.
@@ -100,20 +103,25 @@ void write_block(OutputStream& out, const NetworkData& network, const char* freq
     const bool unwrap = network.format != DataFormat::RI;
     double phase_offset = 0.0;
     double previous_angle = 0.0;
-    for (int k = 1; k <= network.point_count; ++k) {
-        const ValuePair& pair = network.s_value[k][row][column];
-        double second = pair.second;
-        if (unwrap) {
-            // At most one step of 360 per point, measured between angles as read: a
-            // jump of exactly 180 takes none.
-            double jump = second - previous_angle;
-            if (abs_value(jump) > 180.0) {
-                phase_offset -= 360.0 * sign_value(jump);
+    for (int k = 1; k <= network.point_count;) {
+        const int last = std::min(network.point_count, k + ROWS_PER_RESERVATION - 1);
+        char* p = reserve_output(out, TABLE_ROW_SIZE * static_cast<std::size_t>(last - k + 1));
+        for (; k <= last; ++k) {
+            const ValuePair& pair = network.s_value[k][row][column];
+            double second = pair.second;
+            if (unwrap) {
+                // At most one step of 360 per point, measured between angles as read: a
+                // jump of exactly 180 takes none.
+                double jump = second - previous_angle;
+                if (abs_value(jump) > 180.0) {
+                    phase_offset -= 360.0 * sign_value(jump);
+                }
+                previous_angle = second;
+                second += phase_offset;
             }
-            previous_angle = second;
-            second += phase_offset;
+            p = put_table_row(p, frequency_fields + FIELD_SIZE * static_cast<std::size_t>(k - 1), pair.first, second);
         }
-        write_table_row(out, frequency_fields + FIELD_SIZE * static_cast<std::size_t>(k - 1), pair.first, second);
+        commit_output(out, p);
     }
     write_text(out, "\n");
 }

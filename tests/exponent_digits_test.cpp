@@ -99,13 +99,22 @@ TEST(PowerTable, EntriesAreTruncatedPowersOfTen)
     }
 }
 
-TEST(PowerTable, DecadeOfEveryBinadeAndTheThreshold)
+TEST(PowerTable, DecadesOfEveryBinadeAndTheThreshold)
 {
-    // 10^k <= 2^b < 10^(k+1) for the first bit of every positive double.
-    for (int b = -1074; b <= 1023; ++b) {
+    // 10^k <= 2^b < 10^(k+1) for the first bit of every positive double, and the least
+    // mantissa M of the binade with M * 2^(b-63) >= 10^(k+1).
+    for (int b = DECADE_TABLE_FIRST; b <= DECADE_TABLE_LAST; ++b) {
         const int k = floor_log10_pow2(b);
         EXPECT_LE(compare_scaled(ONE, k, ONE, b), 0) << b;
         EXPECT_GT(compare_scaled(ONE, k + 1, ONE, b), 0) << b;
+        const std::uint64_t step = DECADE_TABLE[b - DECADE_TABLE_FIRST];
+        EXPECT_NE(step >> 63, 0u) << b;
+        if (step == UINT64_MAX) {
+            EXPECT_GT(compare_scaled(ONE, k + 1, from_words(0, UINT64_MAX - 1), b - 63), 0) << b;
+        } else {
+            EXPECT_LE(compare_scaled(ONE, k + 1, from_words(0, step), b - 63), 0) << b;
+            EXPECT_GT(compare_scaled(ONE, k + 1, from_words(0, step - 1), b - 63), 0) << b;
+        }
     }
     // (T - 1) * 2^-64 < 9999999999 / (2 * 10^10) < T * 2^-64
     const Big t_numerator = from_words(0, 9999999999u);
@@ -148,8 +157,8 @@ std::vector<double> boundary_values()
 {
     std::mt19937_64 random(6);
     std::vector<double> values;
-    // Every binade's first and last double: the decade estimate, and the extremes of
-    // the product's fraction bits.
+    // Every binade's first and last double: the decade step, and the extremes of the
+    // product's fraction bits.
     for (int b = -1074; b <= 1023; ++b) {
         double first = std::ldexp(1.0, b);
         add_with_neighbours(values, first);
@@ -229,6 +238,39 @@ TEST(ExponentDigits, FastPathAgreesWithExactPath)
     EXPECT_EQ(mismatches, 0);
     // 10^7 to 10^22 are doubles that the product puts a hair below their decade.
     EXPECT_GT(declined, 0);
+}
+
+// Every mantissa and every exponent, as the digits are written: the fixed-point pairs
+// and the exponent table against plain division.
+TEST(ExponentDigits, EveryMantissaAndExponentAsWritten)
+{
+    int mismatches = 0;
+    auto check = [&](ExponentDigits digits) {
+        std::string expected(13, ' ');
+        std::uint32_t mantissa = digits.mantissa;
+        for (int i = 7; i >= 0; --i) {
+            if (i != 1) {
+                expected[static_cast<std::size_t>(i)] = static_cast<char>('0' + mantissa % 10);
+                mantissa /= 10;
+            }
+        }
+        expected[1] = '.';
+        const int magnitude = digits.exponent < 0 ? -digits.exponent : digits.exponent;
+        expected.replace(8, 5, std::string("e") + (digits.exponent < 0 ? '-' : '+') +
+                                   static_cast<char>('0' + magnitude / 100) +
+                                   static_cast<char>('0' + magnitude / 10 % 10) + static_cast<char>('0' + magnitude % 10));
+        char out[16];
+        if (std::string(out, put_exponent_digits(out, digits)) != expected && ++mismatches <= 10) {
+            ADD_FAILURE() << digits.mantissa << "e" << digits.exponent << ": expected " << expected;
+        }
+    };
+    for (std::uint32_t mantissa = 1000000; mantissa <= 9999999; ++mantissa) {
+        check({mantissa, 0});
+    }
+    for (int exponent = EXPONENT_TEXT_FIRST; exponent <= EXPONENT_TEXT_LAST; ++exponent) {
+        check({1000000, exponent});
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace

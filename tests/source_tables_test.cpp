@@ -1,5 +1,7 @@
 #include "netlist/source_tables.h"
 
+#include "netlist/number_forms.h"
+
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +216,45 @@ TEST(SourceTables, LargestNetworkRowsAreWhole)
     EXPECT_EQ(file.size(), 64u * (21 + MAX_POINTS * 49 + 2) + 56u * 31 + 8u * 30);
     const std::string end = "+( 8.200000e+006,-8.200000e+000, 0.000000e+000)\r\n\r\n";
     EXPECT_EQ(file.substr(file.size() - end.size()), end);
+}
+
+TEST(SourceTables, RowsAcrossReservationsAndHandOvers)
+{
+    // Rows are formed many at a time in the output buffer: every row of every block,
+    // in point order, also where a batch or a hand-over of the buffer cuts in, and
+    // each field as the number form writes it on its own.
+    Network network = make_network(2, DataFormat::RI, 1000000);
+    network->point_count = 700;
+    for (int k = 1; k <= network->point_count; ++k) {
+        network->frequency[k] = 0.5 * k;
+        for (int l = 1; l <= 2; ++l) {
+            for (int m = 1; m <= 2; ++m) {
+                network->s_value[k][l][m] = {(k * 10 + l * 3 + m) * 1.0000001e-4, -k * 0.37 - l + m * 1e-9};
+            }
+        }
+    }
+    auto field = [](double value) {
+        char text[NUMBER_FORM_CAPACITY];
+        return std::string(text, format_exponent14(text, value));
+    };
+    std::string expected;
+    for (int l = 1; l <= 2; ++l) {
+        for (int m = 1; m <= 2; ++m) {
+            const std::string chain_end = m < 2 ? std::to_string(l) + std::to_string(m + 1) : "3";
+            expected += "*S" + std::to_string(l) + std::to_string(m) + " FREQ REAL IMAG\r\nE" + std::to_string(l) +
+                        std::to_string(m) + " " + std::to_string(l) + std::to_string(m) + " " + chain_end +
+                        " FREQ {V(" + std::to_string(m) + "0,3)}= R_I\r\n";
+            for (int k = 1; k <= network->point_count; ++k) {
+                const ValuePair& pair = network->s_value[k][l][m];
+                expected += "+(" + field(network->frequency[k] * 1e6) + "," + field(pair.first) + "," +
+                            field(pair.second) + ")\r\n";
+            }
+            expected += "\r\n";
+        }
+    }
+    const std::string actual = tables(*network);
+    ASSERT_GT(actual.size(), 2 * OUTPUT_BUFFER_SIZE);
+    EXPECT_EQ(show_bytes(actual), show_bytes(expected));
 }
 
 TEST(SourceTables, NonFiniteValuesKeepTheirField)
