@@ -1,6 +1,7 @@
 // Micro-benchmarks of the two number engines of a conversion against the C library:
 // the number forms (netlist/number_forms.h) against snprintf, and the number reader
-// (read_number on an in-memory stream) against strtod. After the usual table it prints
+// (read_number on an in-memory stream) against strtod; and whole table rows
+// (write_source_tables) against the same rows by snprintf. After the usual table it prints
 // each pair as a ratio, ours over the library's: below 1 is faster.
 //
 // Value sets:
@@ -10,7 +11,10 @@
 //   halfway  exact ties and near-ties at the seventh significant digit, where the
 //            rounding rule has the most work to do
 
+#include "model/network_data.h"
 #include "netlist/number_forms.h"
+#include "netlist/output_stream.h"
+#include "netlist/source_tables.h"
 #include "touchstone/input_stream.h"
 
 #include <benchmark/benchmark.h>
@@ -168,6 +172,76 @@ char* to_chars_shortest(char* out, double value)
     return std::to_chars(out, out + NUMBER_FORM_CAPACITY, value, std::chars_format::scientific).ptr;
 }
 
+// Whole source tables as the writer forms them: 8 ports, 1000 points of `table`
+// values, RI so that both sides write the values as they are; to /dev/null. The
+// reference forms the same rows with snprintf("+(%s,%14e,%14e)\r\n"), the frequency
+// field formed once per point as the writer does, and fputs. Time per row.
+constexpr int ROW_PORTS = 8;
+constexpr int ROW_POINTS = 1000;
+
+const NetworkData& row_network()
+{
+    static NetworkData* const network = [] {
+        NetworkData* n = create_network_data();
+        n->port_count = ROW_PORTS;
+        n->format = DataFormat::RI;
+        n->unit_multiplier = 1;
+        n->point_count = ROW_POINTS;
+        const std::vector<double>& values = value_set("table");
+        std::size_t next = 0;
+        for (int k = 1; k <= ROW_POINTS; ++k) {
+            n->frequency[k] = 1e6 * k;
+            for (int l = 1; l <= ROW_PORTS; ++l) {
+                for (int m = 1; m <= ROW_PORTS; ++m) {
+                    n->s_value[k][l][m] = {values[next % values.size()], values[(next + 1) % values.size()]};
+                    next += 2;
+                }
+            }
+        }
+        return n;
+    }();
+    return *network;
+}
+
+void bm_rows_quorvel(benchmark::State& state)
+{
+    const NetworkData& network = row_network();
+    auto out = std::make_unique<OutputStream>();
+    for (auto _ : state) {
+        open_output_file(*out, "/dev/null");
+        write_source_tables(*out, network);
+        close_output(*out);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * ROW_PORTS * ROW_PORTS * ROW_POINTS);
+}
+
+void bm_rows_snprintf(benchmark::State& state)
+{
+    const NetworkData& network = row_network();
+    for (auto _ : state) {
+        std::FILE* file = std::fopen("/dev/null", "wb");
+        std::vector<std::string> frequency_fields;
+        char field[32];
+        for (int k = 1; k <= ROW_POINTS; ++k) {
+            std::snprintf(field, sizeof field, "%14e", network.frequency[k]);
+            frequency_fields.emplace_back(field);
+        }
+        char row[NUMBER_FORM_CAPACITY];
+        for (int l = 1; l <= ROW_PORTS; ++l) {
+            for (int m = 1; m <= ROW_PORTS; ++m) {
+                for (int k = 1; k <= ROW_POINTS; ++k) {
+                    const ValuePair& pair = network.s_value[k][l][m];
+                    std::snprintf(row, sizeof row, "+(%s,%14e,%14e)\r\n", frequency_fields[static_cast<std::size_t>(k - 1)].c_str(),
+                                  pair.first, pair.second);
+                    std::fputs(row, file);
+                }
+            }
+        }
+        std::fclose(file);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * ROW_PORTS * ROW_PORTS * ROW_POINTS);
+}
+
 // The reader's input: the numbers of a Touchstone data section.
 struct ReaderInput {
     std::string text;
@@ -312,6 +386,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("exponent14/table/to_chars", run_form, value_set("table"), to_chars_exponent);
     benchmark::RegisterBenchmark("exponent14/table/to_chars17", run_form, value_set("table"), to_chars_exponent17);
     benchmark::RegisterBenchmark("exponent14/table/to_chars_shortest", run_form, value_set("table"), to_chars_shortest);
+    benchmark::RegisterBenchmark("rows/table/quorvel", bm_rows_quorvel);
+    benchmark::RegisterBenchmark("rows/table/snprintf", bm_rows_snprintf);
     for (const char* set : {"table", "long"}) {
         const std::string base = std::string("read/") + set + "/";
         ReaderInput* input = &reader_input(set);
@@ -337,6 +413,7 @@ int main(int argc, char** argv)
         {"to_chars(6)       / snprintf(\"%14e\"), table  ", "exponent14/table/to_chars", "exponent14/table/snprintf"},
         {"to_chars(17)      / snprintf(\"%14e\"), table  ", "exponent14/table/to_chars17", "exponent14/table/snprintf"},
         {"to_chars shortest / snprintf(\"%14e\"), table  ", "exponent14/table/to_chars_shortest", "exponent14/table/snprintf"},
+        {"table rows        / snprintf rows,    table  ", "rows/table/quorvel", "rows/table/snprintf"},
         {"read_number       / strtod,           table  ", "read/table/quorvel", "read/table/strtod"},
         {"from_chars        / strtod,           table  ", "read/table/from_chars", "read/table/strtod"},
         {"read_number       / strtod,           long   ", "read/long/quorvel", "read/long/strtod"},
