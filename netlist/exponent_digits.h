@@ -88,9 +88,9 @@ inline constexpr std::uint64_t ROUNDING_THRESHOLD = 0x7fffffffc906404dull;
 // left to the exact path. No integer boundary of s needs care: the error only adds.
 // R = 10^7 carries into the next exponent, as the two-step rule does.
 //
-// As s >= 10^6, n < 10^6 only when s lies within 2 * 2^-64 of 10^6 (10^7 to 10^22,
-// which are doubles): the exact path too, so that the fast one never has to find out
-// whether s really is 10^6.
+// As s >= 10^6, n < 10^6 only when s lies within 2 * 2^-64 above 10^6, which among
+// the doubles only 10^7 to 10^22 do (below 10^7 the power is exact and so is s): the
+// exact path too, so that the fast one never has to find out whether s really is 10^6.
 inline bool fast_exponent_digits(double magnitude, ExponentDigits& digits)
 {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
@@ -123,7 +123,7 @@ inline bool fast_exponent_digits(double magnitude, ExponentDigits& digits)
     if (n < 1000000 || f - (ROUNDING_THRESHOLD - 2) < 2) [[unlikely]] {
         return false;
     }
-    // Without a branch: g++ treats the rounded-up side as cold and divides there.
+    // Without a branch: which way a value rounds is a coin toss.
     std::uint32_t mantissa = static_cast<std::uint32_t>(n) + (f >= ROUNDING_THRESHOLD ? 1 : 0);
     int exponent = k;
     if (mantissa == 10000000) [[unlikely]] {
