@@ -2,6 +2,7 @@
 // library's bytes. The refusals of the command line and of the file names are run through
 // the binary in run_driver_test.cpp; here the worked example and the real files.
 #include "support/conversion.h"
+#include "support/expected_texts.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,6 @@
 #include <vector>
 
 namespace {
-
-const std::string BANNER = "\nS-parameter to SPICE circuit converter V0.97\n";
-const std::string PROMPT = "Number of ports e.g. 2 or 0 for help:";
-const std::string COMPLETED = "Processing completed\n";
-
-std::string count_message(std::size_t points)
-{
-    return std::to_string(points) + " frequency values will be processed.\n";
-}
 
 std::vector<std::string_view> lines_of(std::string_view text)
 {
@@ -52,29 +44,11 @@ std::size_t header_lines(std::string_view touchstone)
 TEST(EndToEnd, WorkedExampleOfTheOnePortLoad)
 {
     TempDir dir;
-    Conversion conversion = convert_file(dir, "load.s1p",
-                                         "! one-port load\n"
-                                         "# MHz S MA R 50\n"
-                                         "100 0.5 -170\n"
-                                         "200 0.4 170\n",
-                                         {}, "1\n", "load.lib");
+    Conversion conversion = convert_file(dir, "load.s1p", LOAD_TOUCHSTONE, {}, "1\n", "load.lib");
     EXPECT_EQ(conversion.run.exit_status, 0);
     EXPECT_EQ(conversion.run.out, BANNER + PROMPT + "\n" + count_message(2) + COMPLETED);
     EXPECT_EQ(conversion.run.err, "");
-    EXPECT_EQ(show_bytes(conversion.library), show_bytes(".SUBCKT load 1 2 \r\n"
-                                                         "* one-port load\r\n"
-                                                         "* MHz S MA R 50\r\n"
-                                                         "* Z1=50.000000\r\n"
-                                                         "\r\n"
-                                                         "R1N 1 10 -5.000000e+001\r\n"
-                                                         "R1P 10 11 1.000000e+002\r\n"
-                                                         "\r\n"
-                                                         "*S11 FREQ MAG PHASE\r\n"
-                                                         "E11 11 2 FREQ {V(10,2)}= MAG\r\n"
-                                                         "+( 1.000000e+008, 5.000000e-001,-1.700000e+002)\r\n"
-                                                         "+( 2.000000e+008, 4.000000e-001,-1.900000e+002)\r\n"
-                                                         "\r\n"
-                                                         ".ENDS\r\n"));
+    EXPECT_EQ(show_bytes(conversion.library), show_bytes(LOAD_LIBRARY));
     EXPECT_EQ(list_directory(dir.path()), (std::vector<std::string>{"load.lib", "load.s1p"}));
 }
 

@@ -8,6 +8,7 @@
 // A user may expect a few seconds and a few tens of megabytes at most. The tests stop
 // a run only after 120 s and check memory against a generous 256 MB, so that they
 // catch a hang or a runaway, never a slow machine.
+#include "support/expected_texts.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -27,16 +28,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string BANNER = "\nS-parameter to SPICE circuit converter V0.97\n";
-const std::string ASKED = "Number of ports e.g. 2 or 0 for help:\n";
-const std::string NO_DATA = "\nNo data processed\n";
-const std::string CANNOT_OPEN = "Can't open file\n";
-const std::string CANNOT_WRITE = "Can't write file\n";
-const std::string WOULD_OVERWRITE = "Output file would overwrite the input file\n";
-const std::string NO_OPTION_LINE = "# not found in input file\n";
-const std::string COMPLETED = "Processing completed\n";
-
-const std::string LOAD = "! one-port load\n# MHz S MA R 50\n100 0.5 -170\n200 0.4 170\n";
+// The prompt and the line feed that follows an accepted answer.
+const std::string ASKED = PROMPT + "\n";
+const std::string& LOAD = LOAD_TOUCHSTONE;
 
 constexpr double LARGE_INPUT_TIMEOUT = 120.0;
 constexpr long PEAK_MEMORY_LIMIT_KB = 256 * 1024;

@@ -1,4 +1,5 @@
 // The quorvel command as a user meets it: the built binary run in a scratch directory.
+#include "support/expected_texts.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -18,20 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string BANNER = "\nS-parameter to SPICE circuit converter V0.97\n";
-const std::string PROMPT = "Number of ports e.g. 2 or 0 for help:";
-const std::string USAGE =
-    "\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
-    "\nExample: quorvel test2.s2p \n"
-    "Result from the example: test2.lib \n\n"
-    "The number of ports must be between 1 and 8.\n"
-    "The data formats MA, DB, RI are supported.\n";
-const std::string PORT_ERROR = "Number of ports must be between 1 and 8.\n";
-const std::string CANNOT_OPEN = "Can't open file\n";
-const std::string OVERWRITE = "Output file would overwrite the input file\n";
-const std::string CANNOT_WRITE = "Can't write file\n";
-const std::string NO_DATA = "\nNo data processed\n";
-const std::string COMPLETED = "Processing completed\n";
 
 // Two records of a 2-port file; read as 1 port it gives two points as well.
 const std::string AMP =
@@ -145,11 +132,11 @@ TEST(RunDriver, ArgumentRuleAndPortDialogue)
         {"answer 12: only the first character counts", amp_only, {"amp.s2p"}, "12\n",
          PROMPT + "\n" + TWO_POINTS + COMPLETED, 0, {"amp.lib", "amp.s2p"}, "amp.lib",
          ".SUBCKT amp 1 2 \r\n", false},
-        {"answer 9", amp_only, {"amp.s2p"}, "9", PROMPT + PORT_ERROR + NO_DATA, 1, {"amp.s2p"}},
-        {"answer a letter", amp_only, {"amp.s2p"}, "x\n", PROMPT + PORT_ERROR + NO_DATA, 1, {"amp.s2p"}},
-        {"answer a blank", amp_only, {"amp.s2p"}, " 2\n", PROMPT + PORT_ERROR + NO_DATA, 1, {"amp.s2p"}},
-        {"answer Enter", amp_only, {"amp.s2p"}, "\n", PROMPT + PORT_ERROR + NO_DATA, 1, {"amp.s2p"}},
-        {"end of input", amp_only, {"amp.s2p"}, "", PROMPT + PORT_ERROR + NO_DATA, 1, {"amp.s2p"}},
+        {"answer 9", amp_only, {"amp.s2p"}, "9", PROMPT + PORT_COUNT_ERROR + NO_DATA, 1, {"amp.s2p"}},
+        {"answer a letter", amp_only, {"amp.s2p"}, "x\n", PROMPT + PORT_COUNT_ERROR + NO_DATA, 1, {"amp.s2p"}},
+        {"answer a blank", amp_only, {"amp.s2p"}, " 2\n", PROMPT + PORT_COUNT_ERROR + NO_DATA, 1, {"amp.s2p"}},
+        {"answer Enter", amp_only, {"amp.s2p"}, "\n", PROMPT + PORT_COUNT_ERROR + NO_DATA, 1, {"amp.s2p"}},
+        {"end of input", amp_only, {"amp.s2p"}, "", PROMPT + PORT_COUNT_ERROR + NO_DATA, 1, {"amp.s2p"}},
         {"answer 0 with a missing file", amp_only, {"missing.s2p"}, "0", PROMPT + USAGE + NO_DATA, 1,
          {"amp.s2p"}},
     };
@@ -229,27 +216,27 @@ TEST(RunDriver, RefusesAnOutputThatIsTheInput)
 {
     const RunCase cases[] = {
         {"input named .lib", [](const TempDir& dir) { write_file(dir.file("amp.lib"), AMP); },
-         {"amp.lib", "50", "50"}, "", OVERWRITE + NO_DATA, 1, {"amp.lib"}},
+         {"amp.lib", "50", "50"}, "", WOULD_OVERWRITE + NO_DATA, 1, {"amp.lib"}},
         {"input named .lib, dialogue", [](const TempDir& dir) { write_file(dir.file("amp.lib"), AMP); },
-         {"./amp.lib"}, "2", PROMPT + "\n" + OVERWRITE + NO_DATA, 1, {"amp.lib"}},
+         {"./amp.lib"}, "2", PROMPT + "\n" + WOULD_OVERWRITE + NO_DATA, 1, {"amp.lib"}},
         {"output a link to the input",
          [](const TempDir& dir) {
              amp_only(dir);
              fs::create_symlink("amp.s2p", dir.file("amp.lib"));
          },
-         {"amp.s2p", "50", "50"}, "", OVERWRITE + NO_DATA, 1, {"amp.lib", "amp.s2p"}},
+         {"amp.s2p", "50", "50"}, "", WOULD_OVERWRITE + NO_DATA, 1, {"amp.lib", "amp.s2p"}},
         {"output a hard link of the input",
          [](const TempDir& dir) {
              amp_only(dir);
              fs::create_hard_link(dir.file("amp.s2p"), dir.file("amp.lib"));
          },
-         {"amp.s2p", "50", "50"}, "", OVERWRITE + NO_DATA, 1, {"amp.lib", "amp.s2p"}},
+         {"amp.s2p", "50", "50"}, "", WOULD_OVERWRITE + NO_DATA, 1, {"amp.lib", "amp.s2p"}},
         {"input a link to the output name",
          [](const TempDir& dir) {
              write_file(dir.file("amp.lib"), AMP);
              fs::create_symlink("amp.lib", dir.file("amp.s2p"));
          },
-         {"amp.s2p", "50", "50"}, "", OVERWRITE + NO_DATA, 1, {"amp.lib", "amp.s2p"}},
+         {"amp.s2p", "50", "50"}, "", WOULD_OVERWRITE + NO_DATA, 1, {"amp.lib", "amp.s2p"}},
     };
     for (const RunCase& c : cases) {
         check_run(c);

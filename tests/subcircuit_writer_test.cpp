@@ -1,6 +1,7 @@
 #include "netlist/subcircuit_writer.h"
 
 #include "netlist/source_tables.h"
+#include "support/expected_texts.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -64,20 +65,7 @@ TEST(SubcircuitWriter, WorkedExampleLoad)
         write_source_tables(out, *network);
         write_closing_line(out, *network);
     });
-    EXPECT_EQ(show_bytes(file), show_bytes(".SUBCKT load 1 2 \r\n"
-                                           "* one-port load\r\n"
-                                           "* MHz S MA R 50\r\n"
-                                           "* Z1=50.000000\r\n"
-                                           "\r\n"
-                                           "R1N 1 10 -5.000000e+001\r\n"
-                                           "R1P 10 11 1.000000e+002\r\n"
-                                           "\r\n"
-                                           "*S11 FREQ MAG PHASE\r\n"
-                                           "E11 11 2 FREQ {V(10,2)}= MAG\r\n"
-                                           "+( 1.000000e+008, 5.000000e-001,-1.700000e+002)\r\n"
-                                           "+( 2.000000e+008, 4.000000e-001,-1.900000e+002)\r\n"
-                                           "\r\n"
-                                           ".ENDS\r\n"));
+    EXPECT_EQ(show_bytes(file), show_bytes(LOAD_LIBRARY));
 }
 
 TEST(SubcircuitWriter, FirstLine)
