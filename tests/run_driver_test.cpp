@@ -265,13 +265,8 @@ pid_t spawn_quorvel(const std::vector<std::string>& arguments, const std::string
     if (pipe2(out_pipe, O_CLOEXEC) != 0) {
         return -1;
     }
-    std::vector<std::string> words{QUORVEL_BINARY};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& w : words) {
-        argv.push_back(w.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<std::string> words;
+    std::vector<char*> argv = exec_words(QUORVEL_BINARY, arguments, words);
     pid_t pid = fork();
     if (pid == 0) {
         dup2(stdin_fd, 0);

@@ -17,6 +17,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+std::vector<char*> exec_words(const std::string& program, const std::vector<std::string>& arguments,
+                              std::vector<std::string>& words)
+{
+    words.assign(1, program);
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) {
+        argv.push_back(w.data());
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
 ProcessResult run_program(const std::string& program, const std::vector<std::string>& arguments,
                           const std::string& directory, std::string_view input,
                           double timeout_seconds)
@@ -27,13 +40,7 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
         return result;
     }
     std::vector<std::string> words;
-    words.push_back(program);
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& w : words) {
-        argv.push_back(w.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = exec_words(program, arguments, words);
 
     pid_t pid = fork();
     if (pid == 0) {

@@ -19,6 +19,11 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
                           const std::string& directory, std::string_view input,
                           double timeout_seconds = 30.0);
 
+// The program and its arguments as the words of an exec call: `words` keeps the texts,
+// the result points into them and ends with the null that exec wants.
+std::vector<char*> exec_words(const std::string& program, const std::vector<std::string>& arguments,
+                              std::vector<std::string>& words);
+
 // The built quorvel binary.
 ProcessResult run_quorvel(const std::vector<std::string>& arguments, const std::string& directory,
                           std::string_view input = {});
