@@ -1,6 +1,41 @@
 #include "app/messages.h"
 
+#include "netlist/number_forms.h"
+
 #include <cstdio>
+
+const char* error_text(int code)
+{
+    switch (code) {
+    case ERR_PORT_COUNT:
+        return "Number of ports must be between 1 and 8.\n";
+    case ERR_NO_OPTION_LINE:
+        return "# not found in input file\n";
+    case ERR_DATA_FORMAT:
+        return "# No valid data format specifier: MA,DB,RI\n";
+    default:
+        return "";
+    }
+}
+
+std::string stop_text(double frequency_hz)
+{
+    char field[NUMBER_FORM_CAPACITY];
+    char* end = format_exponent14(field, frequency_hz);
+    std::string text = "Read data stopped after freq ";
+    text.append(field, end);
+    text += ". Check data file.\n";
+    return text;
+}
+
+std::string count_text(int point_count)
+{
+    char field[NUMBER_FORM_CAPACITY];
+    char* end = format_int(field, point_count);
+    std::string text(field, end);
+    text += " frequency values will be processed.\n";
+    return text;
+}
 
 void print_text(const char* text)
 {
@@ -9,26 +44,10 @@ void print_text(const char* text)
 
 void print_usage()
 {
-    std::fputs("\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n", stdout);
-    std::fputs("\nExample: quorvel test2.s2p \n", stdout);
-    std::fputs("Result from the example: test2.lib \n\n", stdout);
-    std::fputs("The number of ports must be between 1 and 8.\n", stdout);
-    std::fputs("The data formats MA, DB, RI are supported.\n", stdout);
+    print_text(USAGE_TEXT);
 }
 
 void report_error(int code)
 {
-    switch (code) {
-    case ERR_PORT_COUNT:
-        std::fputs("Number of ports must be between 1 and 8.\n", stdout);
-        break;
-    case ERR_NO_OPTION_LINE:
-        std::fputs("# not found in input file\n", stdout);
-        break;
-    case ERR_DATA_FORMAT:
-        std::fputs("# No valid data format specifier: MA,DB,RI\n", stdout);
-        break;
-    default:
-        break;
-    }
+    print_text(error_text(code));
 }

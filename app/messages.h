@@ -1,5 +1,7 @@
-// Every console text of the run driver, the usage text and the error reporter.
+// Every console text of the run, the usage text and the error reporter.
 #pragma once
+
+#include <string>
 
 inline constexpr int ERR_PORT_COUNT = 1;
 inline constexpr int ERR_NO_OPTION_LINE = 2;
@@ -9,15 +11,29 @@ inline constexpr int ERR_DATA_FORMAT = 3;
 inline constexpr const char* BANNER_TEXT = "\nS-parameter to SPICE circuit converter V0.97\n";
 inline constexpr const char* PROMPT_TEXT = "Number of ports e.g. 2 or 0 for help:";
 inline constexpr const char* ANSWER_ACCEPTED_TEXT = "\n";
+inline constexpr const char* USAGE_TEXT =
+    "\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
+    "\nExample: quorvel test2.s2p \n"
+    "Result from the example: test2.lib \n\n"
+    "The number of ports must be between 1 and 8.\n"
+    "The data formats MA, DB, RI are supported.\n";
 inline constexpr const char* CANNOT_OPEN_TEXT = "Can't open file\n";
 inline constexpr const char* WOULD_OVERWRITE_TEXT = "Output file would overwrite the input file\n";
 inline constexpr const char* CANNOT_WRITE_TEXT = "Can't write file\n";
+inline constexpr const char* DATA_LOSS_TEXT = "Warning: Data loss because of too many frequency values.\n";
 inline constexpr const char* NO_DATA_TEXT = "\nNo data processed\n";
 inline constexpr const char* COMPLETED_TEXT = "Processing completed\n";
+
+// The message of ERR_PORT_COUNT, ERR_NO_OPTION_LINE or ERR_DATA_FORMAT; an empty text
+// for any other code.
+const char* error_text(int code);
+// "Read data stopped after freq %14e. Check data file.\n"
+std::string stop_text(double frequency_hz);
+// "%d frequency values will be processed.\n"
+std::string count_text(int point_count);
 
 // Puts a text on standard output as it stands.
 void print_text(const char* text);
 void print_usage();
-// Prints the message of ERR_PORT_COUNT, ERR_NO_OPTION_LINE or ERR_DATA_FORMAT;
-// any other code prints nothing.
+// Prints the message of `code` (error_text); any other code prints nothing.
 void report_error(int code);

@@ -101,6 +101,43 @@ bool names_same_file(const char* input_name, const std::string& output_name)
     return std::filesystem::equivalent(input_name, output_name, ignored);
 }
 
+// Reads the header and copies its lines into the library as they come, so that no
+// header needs room for more than one line. False after reporting the refusal.
+bool copy_header(InputStream& in, OutputStream& out, NetworkData& network)
+{
+    HeaderReader header{};
+    for (;;) {
+        const HeaderLine line = read_header_line(header, in, network);
+        switch (line.kind) {
+        case HeaderLineKind::COMMENT_LINE:
+        case HeaderLineKind::OPTION_LINE:
+            write_comment_line(out, line.text);
+            break;
+        case HeaderLineKind::END_OF_HEADER:
+            // The header's lines reach the file before the records are read.
+            flush_output(out);
+            return true;
+        case HeaderLineKind::NO_OPTION_LINE:
+            report_error(ERR_NO_OPTION_LINE);
+            return false;
+        case HeaderLineKind::BAD_FORMAT:
+            report_error(ERR_DATA_FORMAT);
+            return false;
+        }
+    }
+}
+
+void report_records(const RecordResult& records)
+{
+    if (records.ending == RecordEnding::STOPPED) {
+        print_text(stop_text(records.stop_frequency_hz).c_str());
+    }
+    print_text(count_text(records.points_read).c_str());
+    if (records.ending == RecordEnding::POINT_LIMIT) {
+        print_text(DATA_LOSS_TEXT);
+    }
+}
+
 }  // namespace
 
 int run_conversion(int argument_count, const char* const* arguments)
@@ -135,16 +172,16 @@ int run_conversion(int argument_count, const char* const* arguments)
 
     // The first line goes out before the first character of the input is read.
     write_first_line(*out, *network);
-    if (!read_header(*in, *out, *network)) {
+    if (!copy_header(*in, *out, *network)) {
         // The refused file keeps what was written: the first line and the copied comments.
         close_output(*out);
         close_input(*in);
         return refuse(nullptr);
     }
     write_port_network(*out, *network);
-    read_frequency_records(*in, *network);
+    report_records(read_frequency_records(*in, *network));
     write_source_tables(*out, *network);
-    write_closing_line(*out, *network);
+    write_closing_line(*out);
 
     // A full disk or a failing device must not be reported as a completed conversion.
     if (!close_output(*out)) {

@@ -15,7 +15,7 @@
 #include "netlist/number_forms.h"
 #include "netlist/output_stream.h"
 #include "netlist/source_tables.h"
-#include "touchstone/input_stream.h"
+#include "touchstone/number_reader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,6 @@
 inline constexpr int MAX_PORTS = 8;
 inline constexpr int MAX_POINTS = 8200;
 inline constexpr int LINE_CAPACITY = 1000;
-inline constexpr int NAME_CAPACITY = 81;
 
 enum class DataFormat { DB, MA, RI };
 

@@ -107,20 +107,3 @@ void write_text(OutputStream& out, std::string_view text)
         }
     }
 }
-
-void write_line(OutputStream& out, std::string_view text, std::size_t count, bool add_line_feed)
-{
-    std::size_t limit = text.size();
-    if (count != 0 && count < limit) {
-        limit = count;
-    }
-    std::string_view piece = text.substr(0, limit);
-    std::size_t line_feed = piece.find('\n');
-    if (line_feed != std::string_view::npos) {
-        piece = piece.substr(0, line_feed);
-    }
-    write_text(out, piece);
-    if (add_line_feed) {
-        write_text(out, "\n");
-    }
-}

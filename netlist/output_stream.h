@@ -35,8 +35,3 @@ void commit_output(OutputStream& out, const char* end);
 // Appends text as it stands, each line feed becoming CR LF.
 void write_text(OutputStream& out, std::string_view text);
 
-// Writes the characters of `text` one by one, stopping before its first line feed or,
-// when count is not 0, after `count` characters, whichever comes first; then a line
-// feed when asked. A character 0 in the text does not stop it; a count of 0 means no
-// limit (the text then ends at its line feed or at the end of the view).
-void write_line(OutputStream& out, std::string_view text, std::size_t count, bool add_line_feed);

@@ -33,6 +33,16 @@ char* put_table_row(char* p, const char* frequency_field, double first, double s
     return p + 3;
 }
 
+double abs_value(double x)
+{
+    return x < 0 ? -x : x;
+}
+
+int sign_value(double x)
+{
+    return x < 0 ? -1 : 1;
+}
+
 // Node numbers and port indices are single digits here: at most 8 ports.
 char digit(int value)
 {
@@ -142,14 +152,4 @@ void write_source_tables(OutputStream& out, const NetworkData& network)
             write_block(out, network, frequency_fields.data(), row, column);
         }
     }
-}
-
-double abs_value(double x)
-{
-    return x < 0 ? -x : x;
-}
-
-int sign_value(double x)
-{
-    return x < 0 ? -1 : 1;
 }

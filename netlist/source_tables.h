@@ -5,5 +5,3 @@
 #include "netlist/output_stream.h"
 
 void write_source_tables(OutputStream& out, const NetworkData& network);
-double abs_value(double x);
-int sign_value(double x);

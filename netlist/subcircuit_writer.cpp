@@ -6,10 +6,9 @@
 
 namespace {
 
-// The line buffer's first 8 characters, which begin the library file.
-constexpr std::string_view LINE_BUFFER_START = ".SUBCKT ";
+constexpr std::string_view FIRST_LINE_START = ".SUBCKT ";
 // The pins: the leading 2N + 3 characters give " 1 2 ... N+1 ".
-constexpr std::string_view PORT_LIST = " 1 2 3 4 5 6 7 8 9 \n";
+constexpr std::string_view PORT_LIST = " 1 2 3 4 5 6 7 8 9 ";
 
 // "R%dN %d %d %e" or "R%dP %d %d %e", then the line end.
 void write_resistor_line(OutputStream& out, int port, char kind, int first_node, int second_node,
@@ -34,12 +33,18 @@ void write_resistor_line(OutputStream& out, int port, char kind, int first_node,
 
 void write_first_line(OutputStream& out, const NetworkData& network)
 {
-    write_line(out, LINE_BUFFER_START, LINE_BUFFER_START.size(), false);
-    // A count of 0 would mean no limit, so an empty name is simply not written.
-    if (!network.subcircuit_name.empty()) {
-        write_line(out, network.subcircuit_name, network.subcircuit_name.size(), false);
-    }
-    write_line(out, PORT_LIST, static_cast<std::size_t>(2 * network.port_count + 3), true);
+    write_text(out, FIRST_LINE_START);
+    // A line feed in the name would end the first line early: the name stops before it.
+    write_text(out, network.subcircuit_name.substr(0, network.subcircuit_name.find('\n')));
+    write_text(out, PORT_LIST.substr(0, static_cast<std::size_t>(2 * network.port_count + 3)));
+    write_text(out, "\n");
+}
+
+void write_comment_line(OutputStream& out, std::string_view text)
+{
+    write_text(out, "*");
+    write_text(out, text);
+    write_text(out, "\n");
 }
 
 void write_port_network(OutputStream& out, const NetworkData& network)
@@ -64,7 +69,7 @@ void write_port_network(OutputStream& out, const NetworkData& network)
     write_text(out, "\n");
 }
 
-void write_closing_line(OutputStream& out, const NetworkData&)
+void write_closing_line(OutputStream& out)
 {
     write_text(out, ".ENDS\n");
 }

@@ -1,6 +1,7 @@
 #include "touchstone/header_reader.h"
 
-#include "app/messages.h"
+#include "netlist/output_stream.h"
+#include "netlist/subcircuit_writer.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,15 @@ struct NetworkDeleter {
 };
 
 struct HeaderRun {
-    bool ok = false;
-    std::string written;  // the bytes that reached the output, CR LF as the stream writes
-    std::string console;
+    HeaderLineKind ending = HeaderLineKind::COMMENT_LINE;  // the kind that ended the header
+    bool ok = false;      // it ended with END_OF_HEADER
+    std::string written;  // the lines handed out, copied as the library gets them
     std::string rest;     // what the record reader would read next
     std::unique_ptr<NetworkData, NetworkDeleter> network{create_network_data()};
 };
 
-// Runs read_header on `bytes` with `port_count` ports and, when given, typed impedances.
-// Only what was flushed counts as written: the header flushes before it hands over.
+// Reads the header of `bytes` with `port_count` ports and, when given, typed impedances,
+// copying each line handed out, as the run does.
 HeaderRun run_header(std::string_view bytes, int port_count = 2,
                      const std::vector<std::string_view>& impedances = {})
 {
@@ -36,22 +37,30 @@ HeaderRun run_header(std::string_view bytes, int port_count = 2,
     }
     auto in = std::make_unique<InputStream>();
     auto out = std::make_unique<OutputStream>();
+    auto header = std::make_unique<HeaderReader>();
     open_input_memory(*in, bytes);
     open_output_memory(*out, run.written);
-    testing::internal::CaptureStdout();
-    run.ok = read_header(*in, *out, *run.network);
-    run.console = testing::internal::GetCapturedStdout();
-    if (!run.ok) {
-        flush_output(*out);  // a refused run keeps what was written before the refusal
+    for (;;) {
+        HeaderLine line = read_header_line(*header, *in, *run.network);
+        if (line.kind != HeaderLineKind::COMMENT_LINE && line.kind != HeaderLineKind::OPTION_LINE) {
+            run.ending = line.kind;
+            break;
+        }
+        write_comment_line(*out, line.text);
     }
+    run.ok = run.ending == HeaderLineKind::END_OF_HEADER;
+    // A finished reader stays finished.
+    EXPECT_EQ(read_header_line(*header, *in, *run.network).kind, run.ending);
+    close_output(*out);
     for (int c = read_char(*in); c != END_OF_INPUT; c = read_char(*in)) {
         run.rest += static_cast<char>(c);
     }
     return run;
 }
 
-const std::string NO_OPTION_LINE = "# not found in input file\n";
-const std::string NO_FORMAT = "# No valid data format specifier: MA,DB,RI\n";
+constexpr HeaderLineKind COMPLETE = HeaderLineKind::END_OF_HEADER;
+constexpr HeaderLineKind NO_HASH = HeaderLineKind::NO_OPTION_LINE;
+constexpr HeaderLineKind BAD_WORD = HeaderLineKind::BAD_FORMAT;
 
 }  // namespace
 
@@ -68,7 +77,6 @@ TEST(ReadHeader, WorkedExample)
                                                   "*from the bench\r\n"
                                                   "* GHz S MA R 50\r\n"
                                                   "* after the option line\r\n"));
-    EXPECT_EQ(run.console, "");
     EXPECT_EQ(run.network->format, DataFormat::MA);
     EXPECT_EQ(run.network->unit_multiplier, 1000000000);
     EXPECT_EQ(run.network->reference_resistance, 50.0);
@@ -80,15 +88,12 @@ TEST(ReadHeader, WorkedExample)
 TEST(ReadHeader, WhatIsCopiedAndHandedOver)
 {
     using namespace std::string_view_literals;
-    constexpr std::string_view NONE = "";
     struct Case {
         std::string_view bytes;
-        std::string_view console;  // empty for a header read to its end
+        HeaderLineKind ending;
         std::string_view written;
         std::string_view rest;
     };
-    const std::string_view NO_HASH = NO_OPTION_LINE;
-    const std::string_view BAD_WORD = NO_FORMAT;
     const Case cases[] = {
         // Refusals keep the lines copied before them.
         {"", NO_HASH, "", ""},
@@ -101,24 +106,23 @@ TEST(ReadHeader, WhatIsCopiedAndHandedOver)
         // Once the leading comments are over, the first "#" anywhere opens the option line.
         {"!a\n\n! b # c\n# GHz S MA R 50\n", BAD_WORD, "*a\r\n* c\r\n", "# GHz S MA R 50\n"},
         // A first character other than "!" copies no leading comment.
-        {" !x\n# GHz S MA R 50\n1", NONE, "* GHz S MA R 50\r\n", "1"},
-        {"\xEF\xBB\xBF! x\n# GHz S MA R 50\n1", NONE, "* GHz S MA R 50\r\n", "1"},
-        {"!a # b\n# GHz S MA R 50\n1", NONE, "*a # b\r\n* GHz S MA R 50\r\n", "1"},
+        {" !x\n# GHz S MA R 50\n1", COMPLETE, "* GHz S MA R 50\r\n", "1"},
+        {"\xEF\xBB\xBF! x\n# GHz S MA R 50\n1", COMPLETE, "* GHz S MA R 50\r\n", "1"},
+        {"!a # b\n# GHz S MA R 50\n1", COMPLETE, "*a # b\r\n* GHz S MA R 50\r\n", "1"},
         // The comments after the option line end at the first line that opens none.
-        {"# GHz S MA R 50\n!# x\n!\n\n! later\n1", NONE,
+        {"# GHz S MA R 50\n!# x\n!\n\n! later\n1", COMPLETE,
          "* GHz S MA R 50\r\n*# x\r\n*\r\n", "\n! later\n1"},
-        {"# GHz S MA R 50", NONE, "* GHz S MA R 50\r\n", ""},
-        {"# GHz S MA R 50\n! last", NONE, "* GHz S MA R 50\r\n* last\r\n", ""},
+        {"# GHz S MA R 50", COMPLETE, "* GHz S MA R 50\r\n", ""},
+        {"# GHz S MA R 50\n! last", COMPLETE, "* GHz S MA R 50\r\n* last\r\n", ""},
         // A byte 0 is a character like any other.
-        {"!a\0b\n# GHz\0 S MA R 50\n1"sv, NONE, "*a\0b\r\n* GHz\0 S MA R 50\r\n"sv, "1"},
+        {"!a\0b\n# GHz\0 S MA R 50\n1"sv, COMPLETE, "*a\0b\r\n* GHz\0 S MA R 50\r\n"sv, "1"},
         // CR LF reads as LF; a lone CR is copied as it stands.
-        {"!a\rb\r\n# GHz S MA R 50\r\n!c\r\n1\r\n", NONE,
+        {"!a\rb\r\n# GHz S MA R 50\r\n!c\r\n1\r\n", COMPLETE,
          "*a\rb\r\n* GHz S MA R 50\r\n*c\r\n", "1\n"},
     };
     for (const Case& c : cases) {
         HeaderRun run = run_header(c.bytes);
-        EXPECT_EQ(run.ok, c.console.empty()) << show_bytes(c.bytes);
-        EXPECT_EQ(run.console, c.console) << show_bytes(c.bytes);
+        EXPECT_EQ(run.ending, c.ending) << show_bytes(c.bytes);
         EXPECT_EQ(show_bytes(run.written), show_bytes(c.written)) << show_bytes(c.bytes);
         EXPECT_EQ(show_bytes(run.rest), show_bytes(c.rest)) << show_bytes(c.bytes);
     }
@@ -164,8 +168,7 @@ TEST(ReadHeader, OptionWords)
     for (std::string_view line : {"# GHz S XX R 50", "# GHz S DBM R 50", "# GHz S RI2 R 50",
                                   "# GHz S M\xC1 R 50", "# GHz S \xE0MA R 50", "# GHz S"}) {
         HeaderRun run = run_header(std::string(line) + "\n");
-        EXPECT_FALSE(run.ok) << line;
-        EXPECT_EQ(run.console, NO_FORMAT) << line;
+        EXPECT_EQ(run.ending, BAD_WORD) << line;
         EXPECT_EQ(run.network->unit_multiplier, 0) << line;
     }
 }
@@ -226,6 +229,5 @@ TEST(ReadHeader, LongLinesAreCutAt999Characters)
 
     // A word as long as the kept line is compared whole.
     HeaderRun long_word = run_header("# GHz S MA" + std::string(989, 'A') + "\n");
-    EXPECT_FALSE(long_word.ok);
-    EXPECT_EQ(long_word.console, NO_FORMAT);
+    EXPECT_EQ(long_word.ending, BAD_WORD);
 }

@@ -13,33 +13,25 @@ namespace {
 
 using namespace std::string_view_literals;
 
-TEST(OutputStream, WriteLineStopsAtLineFeedOrCount)
+TEST(OutputStream, WriteTextChangesOnlyLineFeeds)
 {
     struct Case {
         std::string_view text;
-        std::size_t count;
-        bool add_line_feed;
         std::string_view expected;
     } cases[] = {
-        {".SUBCKT load", 8, false, ".SUBCKT "},
-        {" 1 2 3 4 5 6 7 8 9 \n", 5, true, " 1 2 \r\n"},
-        {" 1 2 3 4 5 6 7 8 9 \n", 19, true, " 1 2 3 4 5 6 7 8 9 \r\n"},
-        {" 1 2 3 4 5 6 7 8 9 \n", 20, true, " 1 2 3 4 5 6 7 8 9 \r\n"},  // its own line feed is not written
-        {"* comment\nrest", 1000, true, "* comment\r\n"},
-        {"* comment\nrest", 0, false, "* comment"},                    // 0: no count limit
-        {"no line feed", 0, true, "no line feed\r\n"},
-        {"abc", 10, false, "abc"},                                     // a count beyond the text
-        {"a\0b\nc"sv, 0, false, "a\0b"sv},                              // a character 0 does not stop it
-        {"lone\rcarriage", 0, true, "lone\rcarriage\r\n"},             // only line feeds change
-        {"", 0, true, "\r\n"},
+        {"", ""},
+        {"* comment\n", "* comment\r\n"},
+        {"\n\n", "\r\n\r\n"},
+        {"a\0b\nc"sv, "a\0b\r\nc"sv},                   // a character 0 is written like any other
+        {"lone\rcarriage\r\n", "lone\rcarriage\r\r\n"},  // a CR stays as it stands
     };
     for (const Case& c : cases) {
         std::string sink;
         auto out = std::make_unique<OutputStream>();
         open_output_memory(*out, sink);
-        write_line(*out, c.text, c.count, c.add_line_feed);
+        write_text(*out, c.text);
         EXPECT_TRUE(close_output(*out));
-        EXPECT_EQ(show_bytes(sink), show_bytes(c.expected)) << show_bytes(c.text) << " count " << c.count;
+        EXPECT_EQ(show_bytes(sink), show_bytes(c.expected)) << show_bytes(c.text);
     }
 }
 

@@ -17,7 +17,7 @@ struct NetworkDeleter {
 using Network = std::unique_ptr<NetworkData, NetworkDeleter>;
 
 struct RecordRun {
-    std::string console;
+    RecordResult result{};
     Network network{create_network_data()};
 };
 
@@ -28,9 +28,8 @@ RecordRun run_records(std::string_view bytes, int port_count = 1, int unit_multi
     run.network->unit_multiplier = unit_multiplier;
     auto in = std::make_unique<InputStream>();
     open_input_memory(*in, bytes);
-    testing::internal::CaptureStdout();
-    read_frequency_records(*in, *run.network);
-    run.console = testing::internal::GetCapturedStdout();
+    run.result = read_frequency_records(*in, *run.network);
+    EXPECT_EQ(run.result.points_read, run.network->point_count);
     EXPECT_EQ(read_char(*in), END_OF_INPUT);  // the reader closed its input
     return run;
 }
@@ -39,13 +38,6 @@ std::vector<double> frequencies(const NetworkData& network)
 {
     return std::vector<double>(network.frequency + 1, network.frequency + 1 + network.point_count);
 }
-
-std::string count_text(int count)
-{
-    return std::to_string(count) + " frequency values will be processed.\n";
-}
-
-const std::string WARNING = "Warning: Data loss because of too many frequency values.\n";
 
 // `count` one-port records at frequencies 1, 2, 3 ...
 std::string one_port_records(int count)
@@ -75,7 +67,7 @@ TEST(ReadFrequencyRecords, PairOrder)
         second[0] = '2';
         RecordRun run = run_records(record + second, ports);
         ASSERT_EQ(run.network->point_count, 2) << ports;
-        EXPECT_EQ(run.console, count_text(2));
+        EXPECT_EQ(run.result.ending, RecordEnding::INPUT_ENDED);
 
         // The order in which the file lists the pairs, as [row][column].
         std::vector<std::pair<int, int>> order;
@@ -100,40 +92,47 @@ TEST(ReadFrequencyRecords, PairOrder)
 
 TEST(ReadFrequencyRecords, HowTheReadingEnds)
 {
-    const std::string stop_at_0 = "Read data stopped after freq  0.000000e+000. Check data file.\n";
-    const std::string stop_at_1 = "Read data stopped after freq  1.000000e+009. Check data file.\n";
-    const std::string stop_at_1_5 = "Read data stopped after freq  1.500000e+009. Check data file.\n";
+    // The reading either ends with the input after a whole record, or stops after the
+    // frequency given, in hertz, which the stop message shows.
+    struct Ending {
+        RecordEnding ending;
+        double stop_hz;
+    };
+    const Ending ENDED{RecordEnding::INPUT_ENDED, 0.0};
+    const Ending stop_at_0{RecordEnding::STOPPED, 0.0};
+    const Ending stop_at_1{RecordEnding::STOPPED, 1e9};
+    const Ending stop_at_1_5{RecordEnding::STOPPED, 1.5e9};
     struct Case {
         std::string_view bytes;
-        std::string_view stop;  // the stop message, or empty
+        Ending ending;
         std::vector<double> points;
     };
     const Case cases[] = {
         {"", stop_at_0, {}},
         {"0 1 2\n", stop_at_0, {}},
         {"-1 1 2\n2 1 2\n", stop_at_0, {}},
-        {"1 1 1\n2 2 2\n", "", {1, 2}},
+        {"1 1 1\n2 2 2\n", ENDED, {1, 2}},
         {"1 1 1\n1.5 2 2\n1.5 3 3\n5 5 5\n", stop_at_1_5, {1, 1.5}},  // equal
         {"1.5 1 1\n1 2 2\n", stop_at_1_5, {1.5}},                      // smaller
         {"1 1 1\nabc\n2 2 2\n", stop_at_1, {1}},                        // text
-        {"1 1 1\n\n\n", "", {1}},
+        {"1 1 1\n\n\n", ENDED, {1}},
         // Comment lines right after a record's line are skipped; after a blank line a
         // "!" stands where a frequency is expected.
-        {"1 1 1 9 9 ! c\n! d\n!e\n2 2 2\n! f", "", {1, 2}},
+        {"1 1 1 9 9 ! c\n! d\n!e\n2 2 2\n! f", ENDED, {1, 2}},
         {"1 1 1\n  \n\n! c\n2 2 2\n", stop_at_1, {1}},
         {"\n! c\n1 1 1\n", stop_at_0, {}},
         // Tabs and the like are no blanks between records, but white space to a number.
-        {"1 1 1\n\t\t\n2 2 2\n", "", {1, 2}},
+        {"1 1 1\n\t\t\n2 2 2\n", ENDED, {1, 2}},
         {"1 1 1\n \n\t", stop_at_1, {1}},
         {"1 1 1\n\f", stop_at_1, {1}},
         {"1 1 1\n\r", stop_at_1, {1}},
-        {"1 1 1\r\n2 2 2\r\n", "", {1, 2}},
-        {"1 1 1\n2 2 2", "", {1, 2}},
-        {"1 1 1\n2 2 2\n! no line feed", "", {1, 2}},
-        {"1 1 1\n\x1A" "0 2 2\n", "", {1}},
-        {"1 1 1\n2 2 2 ! c\x1A\n0 0 0", "", {1, 2}},
+        {"1 1 1\r\n2 2 2\r\n", ENDED, {1, 2}},
+        {"1 1 1\n2 2 2", ENDED, {1, 2}},
+        {"1 1 1\n2 2 2\n! no line feed", ENDED, {1, 2}},
+        {"1 1 1\n\x1A" "0 2 2\n", ENDED, {1}},
+        {"1 1 1\n2 2 2 ! c\x1A\n0 0 0", ENDED, {1, 2}},
         // A record with too few numbers takes them from the next line, whose rest is lost.
-        {"1 1\n2 2 2\n3 3 3\n", "", {1, 3}},
+        {"1 1\n2 2 2\n3 3 3\n", ENDED, {1, 3}},
         // A record that lacks a number is not stored with zeros in its place.
         {"1 1 1\n2 2", stop_at_1, {1}},
         {"1 1 1\n2", stop_at_1, {1}},
@@ -143,26 +142,28 @@ TEST(ReadFrequencyRecords, HowTheReadingEnds)
     for (const Case& c : cases) {
         RecordRun run = run_records(c.bytes);
         EXPECT_EQ(frequencies(*run.network), c.points) << show_bytes(c.bytes);
-        EXPECT_EQ(run.console, std::string(c.stop) + count_text(static_cast<int>(c.points.size())))
-            << show_bytes(c.bytes);
+        EXPECT_EQ(run.result.ending, c.ending.ending) << show_bytes(c.bytes);
+        if (c.ending.ending == RecordEnding::STOPPED) {
+            EXPECT_EQ(run.result.stop_frequency_hz, c.ending.stop_hz) << show_bytes(c.bytes);
+        }
     }
 
     RecordRun pairs = run_records("1 0.5 -90\n2 0.25 45 ! c\n", 1);
     EXPECT_EQ(pairs.network->s_value[2][1][1].first, 0.25);
     EXPECT_EQ(pairs.network->s_value[2][1][1].second, 45.0);
 
-    // The message shows hertz; the stored frequency keeps the file's unit.
+    // The stop frequency is in hertz; the stored frequency keeps the file's unit.
     RecordRun kilohertz = run_records("250 1 1\n250 1 1\n", 1, 1000);
     EXPECT_EQ(kilohertz.network->frequency[1], 250.0);
-    EXPECT_EQ(kilohertz.console,
-              "Read data stopped after freq  2.500000e+005. Check data file.\n" + count_text(1));
+    EXPECT_EQ(kilohertz.result.ending, RecordEnding::STOPPED);
+    EXPECT_EQ(kilohertz.result.stop_frequency_hz, 250000.0);
 }
 
 TEST(ReadFrequencyRecords, PointLimit)
 {
     struct Case {
         std::string after;  // what follows 8200 records
-        bool warning;
+        bool warning;       // the points read may be fewer than the file holds
     };
     const Case cases[] = {
         {"", false},
@@ -176,7 +177,7 @@ TEST(ReadFrequencyRecords, PointLimit)
         RecordRun run = run_records(one_port_records(MAX_POINTS) + c.after);
         EXPECT_EQ(run.network->point_count, MAX_POINTS) << show_bytes(c.after);
         EXPECT_EQ(run.network->frequency[MAX_POINTS], MAX_POINTS);
-        EXPECT_EQ(run.console, count_text(MAX_POINTS) + (c.warning ? WARNING : ""))
+        EXPECT_EQ(run.result.ending, c.warning ? RecordEnding::POINT_LIMIT : RecordEnding::INPUT_ENDED)
             << show_bytes(c.after);
     }
 }
@@ -204,15 +205,14 @@ TEST(ReadFrequencyRecords, CrLfFilesGiveTheSamePoints)
             read[i].reset(create_network_data());
             read[i]->port_count = ports;
             auto in = std::make_unique<InputStream>();
-            auto out = std::make_unique<OutputStream>();
-            std::string written;
+            auto header = std::make_unique<HeaderReader>();
             open_input_memory(*in, i == 0 ? lf : crlf);
-            open_output_memory(*out, written);
-            testing::internal::CaptureStdout();
-            ASSERT_TRUE(read_header(*in, *out, *read[i])) << name;
-            read_frequency_records(*in, *read[i]);
-            std::string console = testing::internal::GetCapturedStdout();
-            EXPECT_EQ(console.find("stopped"), std::string::npos) << name << ": " << console;
+            HeaderLineKind kind;
+            do {
+                kind = read_header_line(*header, *in, *read[i]).kind;
+            } while (kind == HeaderLineKind::COMMENT_LINE || kind == HeaderLineKind::OPTION_LINE);
+            ASSERT_EQ(kind, HeaderLineKind::END_OF_HEADER) << name;
+            EXPECT_EQ(read_frequency_records(*in, *read[i]).ending, RecordEnding::INPUT_ENDED) << name;
         }
         ASSERT_GT(read[0]->point_count, 1) << name;
         ASSERT_EQ(read[0]->point_count, read[1]->point_count) << name;

@@ -271,17 +271,4 @@ TEST(SourceTables, NonFiniteValuesKeepTheirField)
                                                        "\r\n"));
 }
 
-TEST(SourceTables, AbsAndSign)
-{
-    struct Case {
-        double x;
-        double abs;
-        int sign;
-    } cases[] = {{-2.5, 2.5, -1}, {2.5, 2.5, 1}, {0.0, 0.0, 1}, {-0.0, 0.0, 1}, {-1e-300, 1e-300, -1}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(abs_value(c.x), c.abs) << c.x;
-        EXPECT_EQ(sign_value(c.x), c.sign) << c.x;
-    }
-}
-
 }  // namespace

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -59,11 +60,11 @@ TEST(SubcircuitWriter, WorkedExampleLoad)
     std::string file = written([&](OutputStream& out) {
         write_first_line(out, *network);
         // The comment lines as the header reader hands them over.
-        write_line(out, "* one-port load\n", LINE_CAPACITY, true);
-        write_line(out, "* MHz S MA R 50", 15, true);
+        write_comment_line(out, " one-port load");
+        write_comment_line(out, " MHz S MA R 50");
         write_port_network(out, *network);
         write_source_tables(out, *network);
-        write_closing_line(out, *network);
+        write_closing_line(out);
     });
     EXPECT_EQ(show_bytes(file), show_bytes(LOAD_LIBRARY));
 }
@@ -80,11 +81,30 @@ TEST(SubcircuitWriter, FirstLine)
         {"big", 8, ".SUBCKT big 1 2 3 4 5 6 7 8 9 \r\n"},
         {"", 2, ".SUBCKT  1 2 3 \r\n"},
         {"meas/my amp.v2", 3, ".SUBCKT meas/my amp.v2 1 2 3 4 \r\n"},
+        // A line feed in the name would break the line: the name stops before it.
+        {"two\nlines", 1, ".SUBCKT two 1 2 \r\n"},
     };
     for (const Case& c : cases) {
         Network network = make_network(c.port_count);
         network->subcircuit_name = c.name;
         EXPECT_EQ(show_bytes(written([&](OutputStream& out) { write_first_line(out, *network); })),
+                  show_bytes(c.expected));
+    }
+}
+
+TEST(SubcircuitWriter, CommentLine)
+{
+    using namespace std::string_view_literals;
+    struct Case {
+        std::string_view text;
+        std::string_view expected;
+    } cases[] = {
+        {" GHz S MA R 50", "* GHz S MA R 50\r\n"},
+        {"", "*\r\n"},
+        {"a\0b\rc"sv, "*a\0b\rc\r\n"sv},  // every byte of the line as it was read
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(show_bytes(written([&](OutputStream& out) { write_comment_line(out, c.text); })),
                   show_bytes(c.expected));
     }
 }
@@ -129,9 +149,7 @@ TEST(SubcircuitWriter, PortNetwork)
 
 TEST(SubcircuitWriter, ClosingLine)
 {
-    Network network = make_network(2);
-    EXPECT_EQ(show_bytes(written([&](OutputStream& out) { write_closing_line(out, *network); })),
-              show_bytes(".ENDS\r\n"));
+    EXPECT_EQ(show_bytes(written([&](OutputStream& out) { write_closing_line(out); })), show_bytes(".ENDS\r\n"));
 }
 
 }  // namespace

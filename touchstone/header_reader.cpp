@@ -1,129 +1,61 @@
 #include "touchstone/header_reader.h"
 
-#include "app/messages.h"
-
-#include <string_view>
+#include "touchstone/number_reader.h"
+#include "touchstone/option_line.h"
 
 namespace {
 
-constexpr int OPTION_WORDS = 6;
-// The Touchstone format's own reference when the option line names none.
-constexpr double DEFAULT_REFERENCE_RESISTANCE = 50.0;
+// The copy of a line is a "*" and the kept text: LINE_CAPACITY characters at most.
+constexpr std::size_t KEPT_LINE_LENGTH = LINE_CAPACITY - 1;
 
-inline bool is_blank(char c)
+// The opening "!" or "#" has been read. The rest of a line too long to keep is passed
+// over up to its line feed, so that the tail of a long comment is never taken for an
+// option line or for frequency records.
+std::string_view read_line(HeaderReader& header, InputStream& in)
 {
-    return c == ' ' || (c >= 0x09 && c <= 0x0D);
-}
-
-void skip_rest_of_line(InputStream& in)
-{
-    int c = read_char(in);
-    while (c != '\n' && c != END_OF_INPUT) {
-        c = read_char(in);
-    }
-}
-
-// The opening "!" or "#" has been read. Fills line[1..] and returns how many characters
-// were kept. A line too long for the buffer keeps its first LINE_CAPACITY - 1
-// characters; the rest of it, up to its line feed, is passed over, so that the tail of
-// a long comment is never taken for an option line or for frequency records.
-int read_line(InputStream& in, char* line)
-{
-    line[0] = '*';
-    int next_free = 1;
+    std::size_t length = 0;
     for (;;) {
         int c = read_char(in);
         if (c == '\n' || c == END_OF_INPUT) {
-            return next_free - 1;
-        }
-        if (next_free == LINE_CAPACITY) {
-            skip_rest_of_line(in);
-            return next_free - 1;
-        }
-        line[next_free++] = static_cast<char>(c);
-    }
-}
-
-// ASCII only: bytes above 0x7F are no letters here, whatever the locale says.
-void upper_case(char* text, int length)
-{
-    for (int i = 0; i < length; ++i) {
-        if (text[i] >= 'a' && text[i] <= 'z') {
-            text[i] = static_cast<char>(text[i] - 'a' + 'A');
-        }
-    }
-}
-
-// Fills words[1..] with the first words of the text; returns how many there are.
-// A word is a view into the text, so it is compared whole whatever its length.
-int split_words(const char* text, int length, std::string_view* words, int wanted)
-{
-    int count = 0;
-    int i = 0;
-    while (count < wanted) {
-        while (i < length && is_blank(text[i])) {
-            ++i;
-        }
-        if (i == length) {
             break;
         }
-        int start = i;
-        while (i < length && !is_blank(text[i])) {
-            ++i;
+        if (length == KEPT_LINE_LENGTH) {
+            skip_past_line_feed(in);
+            break;
         }
-        words[++count] = std::string_view(text + start, static_cast<std::size_t>(i - start));
+        header.line[length++] = static_cast<char>(c);
     }
-    return count;
+    return std::string_view(header.line, length);
 }
 
-bool take_format(std::string_view word, DataFormat& format)
+HeaderLine finish(HeaderReader& header, HeaderLineKind ending)
 {
-    if (word == "DB") {
-        format = DataFormat::DB;
-    } else if (word == "MA") {
-        format = DataFormat::MA;
-    } else if (word == "RI") {
-        format = DataFormat::RI;
-    } else {
-        return false;
-    }
-    return true;
+    header.stage = HeaderStage::FINISHED;
+    header.ending = ending;
+    return {ending, {}};
 }
 
-int unit_multiplier_of(std::string_view word)
+HeaderLine comment_line(HeaderReader& header, InputStream& in)
 {
-    if (word == "KHZ") {
-        return 1000;
-    }
-    if (word == "MHZ") {
-        return 1000000;
-    }
-    if (word == "GHZ") {
-        return 1000000000;
-    }
-    return 1;  // "HZ", and every word that names no unit
+    std::string_view text = read_line(header, in);
+    header.next = read_char(in);
+    return {HeaderLineKind::COMMENT_LINE, text};
 }
 
-bool read_option_line(InputStream& in, OutputStream& out, NetworkData& network, char* line)
+HeaderLine option_line(HeaderReader& header, InputStream& in, NetworkData& network)
 {
-    int length = 1 + read_line(in, line);
-    write_line(out, std::string_view(line, static_cast<std::size_t>(length)),
-               static_cast<std::size_t>(length), true);
-    upper_case(line, length);
-
-    std::string_view words[OPTION_WORDS + 1];
-    int word_count = split_words(line, length, words, OPTION_WORDS);
-    if (!take_format(words[4], network.format)) {
-        report_error(ERR_DATA_FORMAT);
-        return false;
+    std::string_view text = read_line(header, in);
+    OptionLine option = read_option_words(text);
+    if (!option.format_known) {
+        // The line is still handed out, so that its copy comes before the refusal.
+        finish(header, HeaderLineKind::BAD_FORMAT);
+        return {HeaderLineKind::OPTION_LINE, text};
     }
-    network.unit_multiplier = unit_multiplier_of(words[2]);
-    if (word_count < OPTION_WORDS) {
-        network.reference_resistance = DEFAULT_REFERENCE_RESISTANCE;
-    } else {
-        read_number_text(words[6], network.reference_resistance);
+    network.format = option.format;
+    network.unit_multiplier = option.unit_multiplier;
+    if (option.reference_read) {
+        network.reference_resistance = option.reference_resistance;
     }
-
     int ports = network.port_count < MAX_PORTS ? network.port_count : MAX_PORTS;
     for (int p = 1; p <= ports; ++p) {
         if (network.impedance_count == 0) {
@@ -132,39 +64,41 @@ bool read_option_line(InputStream& in, OutputStream& out, NetworkData& network, 
             read_number_text(network.impedance_text[p], network.port_impedance[p]);
         }
     }
-    return true;
+    header.stage = HeaderStage::TRAILING_COMMENTS;
+    header.next = read_char(in);
+    return {HeaderLineKind::OPTION_LINE, text};
 }
 
 }  // namespace
 
-int copy_comment_lines(InputStream& in, OutputStream& out, char* line, int c)
+HeaderLine read_header_line(HeaderReader& header, InputStream& in, NetworkData& network)
 {
-    while (c == '!') {
-        int length = 1 + read_line(in, line);
-        write_line(out, std::string_view(line, static_cast<std::size_t>(length)), LINE_CAPACITY, true);
-        c = read_char(in);
-    }
-    return c;
-}
-
-bool read_header(InputStream& in, OutputStream& out, NetworkData& network)
-{
-    char line[LINE_CAPACITY];
-    int c = copy_comment_lines(in, out, line, read_char(in));
-    // Whatever stands between the leading comments and the "#" is passed over uncopied.
-    while (c != '#') {
-        if (c == END_OF_INPUT) {
-            report_error(ERR_NO_OPTION_LINE);
-            return false;
+    switch (header.stage) {
+    case HeaderStage::START:
+        header.next = read_char(in);
+        header.stage = HeaderStage::LEADING_COMMENTS;
+        [[fallthrough]];
+    case HeaderStage::LEADING_COMMENTS:
+        if (header.next == '!') {
+            return comment_line(header, in);
         }
-        c = read_char(in);
+        // Whatever stands between the leading comments and the "#" is passed over uncopied.
+        while (header.next != '#') {
+            if (header.next == END_OF_INPUT) {
+                return finish(header, HeaderLineKind::NO_OPTION_LINE);
+            }
+            header.next = read_char(in);
+        }
+        return option_line(header, in, network);
+    case HeaderStage::TRAILING_COMMENTS:
+        if (header.next == '!') {
+            return comment_line(header, in);
+        }
+        // The records begin with the character that opened no comment line.
+        push_back_char(in, header.next);
+        return finish(header, HeaderLineKind::END_OF_HEADER);
+    case HeaderStage::FINISHED:
+        break;
     }
-    if (!read_option_line(in, out, network, line)) {
-        return false;
-    }
-    c = copy_comment_lines(in, out, line, read_char(in));
-    // The header's lines reach the file before the records are read.
-    flush_output(out);
-    push_back_char(in, c);
-    return true;
+    return {header.ending, {}};
 }

@@ -1,14 +1,39 @@
-// The leading comment lines, the option line and the comment lines after it.
+// The leading comment lines, the option line and the comment lines after it, one line
+// per call, so that whoever copies them needs no room for the whole header.
 #pragma once
 
 #include "model/network_data.h"
-#include "netlist/output_stream.h"
 #include "touchstone/input_stream.h"
 
-// False after reporting ERR_NO_OPTION_LINE or ERR_DATA_FORMAT through report_error.
-bool read_header(InputStream& in, OutputStream& out, NetworkData& network);
+#include <string_view>
 
-// Given the first character of a line, already read: while it is "!", copies the line
-// as a "*" line through `line` (LINE_CAPACITY characters) and reads the next line's
-// first character. Returns the first character that opens no comment line.
-int copy_comment_lines(InputStream& in, OutputStream& out, char* line, int c);
+enum class HeaderLineKind {
+    COMMENT_LINE,    // a "!" line; `text` is what follows the "!"
+    OPTION_LINE,     // the option line, its words taken; `text` is what follows the "#"
+    END_OF_HEADER,   // the next character of the input is the first of the records
+    NO_OPTION_LINE,  // the input ended before a "#"
+    BAD_FORMAT,      // the option line just returned names none of DB, MA, RI
+};
+
+struct HeaderLine {
+    HeaderLineKind kind;
+    // A view into the reader's line buffer, good until the next call. A line longer than
+    // LINE_CAPACITY - 1 characters keeps only those; the rest of it is passed over.
+    std::string_view text;
+};
+
+enum class HeaderStage { START, LEADING_COMMENTS, TRAILING_COMMENTS, FINISHED };
+
+// Start it zeroed.
+struct HeaderReader {
+    HeaderStage stage;
+    HeaderLineKind ending;  // what a FINISHED reader returns
+    int next;               // the first character of the next line, already read
+    char line[LINE_CAPACITY];
+};
+
+// Returns the header's lines in the order of the input, then one of END_OF_HEADER,
+// NO_OPTION_LINE or BAD_FORMAT, which it keeps returning. The option line sets the
+// record's format, unit_multiplier, reference_resistance and port_impedance; a refused
+// one sets none of them.
+HeaderLine read_header_line(HeaderReader& header, InputStream& in, NetworkData& network);

@@ -48,16 +48,3 @@ void skip_past_line_feed(InputStream& in);
 
 // Pushing back END_OF_INPUT does nothing: the input simply stays at its end.
 void push_back_char(InputStream& in, int c);
-
-// Formatted input of a double ("%lf"): skips blanks, then reads an optional sign, digits
-// with at most one full stop and, after a digit, an optional exponent. Stores into
-// `value` only when a number was found, and then returns true; the character that ends
-// the number stays unread.
-bool read_number(InputStream& in, double& value);
-// The same rule read one character at a time through read_char, with no look at the
-// block. read_number gives way to it when a number runs to the block's end; it is the
-// yardstick that the in-place reading is tested against.
-bool read_number_by_char(InputStream& in, double& value);
-// The same rule applied to a text (a word of the option line, an impedance typed on
-// the command line); characters after the number are ignored.
-bool read_number_text(std::string_view text, double& value);

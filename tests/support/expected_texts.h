@@ -16,15 +16,23 @@ inline const std::string USAGE =
     "The data formats MA, DB, RI are supported.\n";
 inline const std::string PORT_COUNT_ERROR = "Number of ports must be between 1 and 8.\n";
 inline const std::string NO_OPTION_LINE = "# not found in input file\n";
+inline const std::string BAD_FORMAT_WORD = "# No valid data format specifier: MA,DB,RI\n";
 inline const std::string CANNOT_OPEN = "Can't open file\n";
 inline const std::string CANNOT_WRITE = "Can't write file\n";
 inline const std::string WOULD_OVERWRITE = "Output file would overwrite the input file\n";
+inline const std::string DATA_LOSS = "Warning: Data loss because of too many frequency values.\n";
 inline const std::string NO_DATA = "\nNo data processed\n";
 inline const std::string COMPLETED = "Processing completed\n";
 
 inline std::string count_message(std::size_t points)
 {
     return std::to_string(points) + " frequency values will be processed.\n";
+}
+
+// `shown` is the frequency as the message shows it, "%14e" with three exponent digits.
+inline std::string stop_message(const std::string& shown)
+{
+    return "Read data stopped after freq " + shown + ". Check data file.\n";
 }
 
 // load.s1p, converted with the answer 1 at the prompt, gives LOAD_LIBRARY.
