@@ -128,49 +128,32 @@ TEST(ReadHeader, WhatIsCopiedAndHandedOver)
     }
 }
 
-TEST(ReadHeader, OptionWords)
+// The words themselves are the option line's own test; here, what reaches the record.
+TEST(ReadHeader, OptionLineSetsTheRecord)
 {
-    constexpr double UNSET = 0.0;
-    struct Case {
-        std::string_view line;
-        DataFormat format;
-        int multiplier;
-        double reference;
-    };
-    const Case cases[] = {
-        {"# GHz S MA R 50", DataFormat::MA, 1000000000, 50.0},
-        {"# hz s ri r 1e2", DataFormat::RI, 1, 100.0},
-        {"# kHz S dB R 50OHM", DataFormat::DB, 1000, 50.0},
-        {"# mhz Y Ma R -25", DataFormat::MA, 1000000, -25.0},
-        {"#\tGHZ \t S  MA \v\f R\t75 extra words 9", DataFormat::MA, 1000000000, 75.0},
-        {"# THZ S MA R 50", DataFormat::MA, 1, 50.0},
-        {"# GHZ2 S MA R 50", DataFormat::MA, 1, 50.0},
-        {"# S GHz MA R 50", DataFormat::MA, 1, 50.0},  // read by position only
-        {"#! GHz S RI R 50", DataFormat::RI, 1000000000, 50.0},
-        // No word 6: the format's own default reference of 50 ohms.
-        {"# GHz S MA", DataFormat::MA, 1000000000, 50.0},
-        {"# GHz S MA R", DataFormat::MA, 1000000000, 50.0},
-        {"# GHz S MA R ohm", DataFormat::MA, 1000000000, UNSET},
-        {"# GHz S MA R .", DataFormat::MA, 1000000000, UNSET},
-    };
-    for (const Case& c : cases) {
-        HeaderRun run = run_header(std::string(c.line) + "\n");
-        ASSERT_TRUE(run.ok) << c.line;
-        EXPECT_EQ(run.network->format, c.format) << c.line;
-        EXPECT_EQ(run.network->unit_multiplier, c.multiplier) << c.line;
-        EXPECT_EQ(run.network->reference_resistance, c.reference) << c.line;
-        EXPECT_EQ(run.network->port_impedance[1], c.reference) << c.line;
-        EXPECT_EQ(show_bytes(run.written), show_bytes(std::string("*").append(c.line.substr(1)).append("\r\n")));
+    HeaderRun run = run_header("# kHz S dB R 75\n", 2);
+    ASSERT_TRUE(run.ok);
+    EXPECT_EQ(run.network->format, DataFormat::DB);
+    EXPECT_EQ(run.network->unit_multiplier, 1000);
+    EXPECT_EQ(run.network->reference_resistance, 75.0);
+    EXPECT_EQ(run.network->port_impedance[1], 75.0);
+    EXPECT_EQ(run.network->port_impedance[2], 75.0);
+
+    // A sixth word without a number leaves the reference as it was.
+    for (std::string_view line : {"# GHz S MA R ohm", "# GHz S MA R ."}) {
+        HeaderRun unread = run_header(std::string(line) + "\n");
+        ASSERT_TRUE(unread.ok) << line;
+        EXPECT_EQ(unread.network->unit_multiplier, 1000000000) << line;
+        EXPECT_EQ(unread.network->reference_resistance, 0.0) << line;
+        EXPECT_EQ(unread.network->port_impedance[1], 0.0) << line;
     }
 
-    // Bad format words, a word that only begins with one, and bytes that a locale
-    // might upper-case: none of them is a format word.
-    for (std::string_view line : {"# GHz S XX R 50", "# GHz S DBM R 50", "# GHz S RI2 R 50",
-                                  "# GHz S M\xC1 R 50", "# GHz S \xE0MA R 50", "# GHz S"}) {
-        HeaderRun run = run_header(std::string(line) + "\n");
-        EXPECT_EQ(run.ending, BAD_WORD) << line;
-        EXPECT_EQ(run.network->unit_multiplier, 0) << line;
-    }
+    // A refused option line sets nothing, but its copy is handed out first.
+    HeaderRun refused = run_header("# GHz S XX R 50\n");
+    EXPECT_EQ(refused.ending, BAD_WORD);
+    EXPECT_EQ(refused.network->unit_multiplier, 0);
+    EXPECT_EQ(refused.network->reference_resistance, 0.0);
+    EXPECT_EQ(show_bytes(refused.written), show_bytes("* GHz S XX R 50\r\n"));
 }
 
 TEST(ReadHeader, PortImpedances)
