@@ -118,7 +118,7 @@ TEST(EndToEnd, RealFilesConvert)
         {"RS_ZVR_1.20_beta_f.s2p", 2, 1, "50.000000"},
         // The noise block starts again at 400 MHz: the reading stops there.
         {"BFU520_05V0_010mA_NF_SP.s2p", 2, 37, "50.000000",
-         "Read data stopped after freq  2.000000e+009. Check data file.\n"},
+         stop_message(" 2.000000e+009")},
         // No "R" on the option line: the Touchstone reference of 50 ohms.
         {"hfss_twoport.s2p", 2, 101, "50.000000"},
         {"Clarity_example.S2P", 2, 40, "50.000000"},

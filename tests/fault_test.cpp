@@ -9,6 +9,7 @@
 // a run only after 120 s and check memory against a generous 256 MB, so that they
 // catch a hang or a runaway, never a slow machine.
 #include "support/expected_texts.h"
+#include "support/run_check.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -34,28 +35,6 @@ const std::string& LOAD = LOAD_TOUCHSTONE;
 
 constexpr double LARGE_INPUT_TIMEOUT = 120.0;
 constexpr long PEAK_MEMORY_LIMIT_KB = 256 * 1024;
-
-// Everything below `root`, as sorted relative paths with the size of each file, so a
-// changed or added byte anywhere shows.
-std::vector<std::string> snapshot(const std::string& root)
-{
-    std::vector<std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        std::string name = entry.path().lexically_relative(root).string();
-        if (entry.is_symlink()) {
-            name += " -> ";
-            name += fs::read_symlink(entry.path()).string();
-        } else if (entry.is_regular_file()) {
-            name += ' ';
-            name += read_file(entry.path().string());
-        } else if (entry.is_directory()) {
-            name += "/";
-        }
-        entries.push_back(name);
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
 
 // A fixed stream of pseudo-random bytes (splitmix64), the same on every run.
 class RandomBytes {
@@ -124,100 +103,68 @@ bool within_memory_bound(const LargeRun& run)
 
 }  // namespace
 
-TEST(Faults, FullDiskIsAFailedRunNotACompletedOne)
+// The machine's faults and the names that lead back to the input: what the user sees
+// and what is left on disk.
+TEST(Faults, FileSystemRefusals)
 {
-    TempDir dir;
-    write_file(dir.file("load.s1p"), LOAD);
-    ASSERT_EQ(symlink("/dev/full", dir.file("load.lib").c_str()), 0);
-
-    ProcessResult r = run_quorvel({"load.s1p"}, dir.path(), "1");
-
-    EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + "2 frequency values will be processed.\n" +
-                                            CANNOT_WRITE + NO_DATA));
-    EXPECT_EQ(r.exit_status, 1);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(read_file(dir.file("load.s1p")), LOAD);
-}
-
-// The output name is a prefix of the input name, so its directory exists whenever the
-// input does; a link into a missing directory is how an output lands in one.
-TEST(Faults, OutputThatCannotBeCreatedIsRefusedAndNothingIsCreated)
-{
-    struct Case {
-        const char* what;
-        void (*prepare)(const TempDir&);
-    };
-    const Case cases[] = {
-        {"output name is a directory", [](const TempDir& d) { fs::create_directory(d.file("load.lib")); }},
-        {"output in a missing directory",
-         [](const TempDir& d) { fs::create_symlink("missing/load.lib", d.file("load.lib")); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempDir dir;
-        write_file(dir.file("load.s1p"), LOAD);
-        c.prepare(dir);
-        std::vector<std::string> before = snapshot(dir.path());
-
-        ProcessResult r = run_quorvel({"load.s1p"}, dir.path(), "1");
-
-        EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + CANNOT_OPEN + NO_DATA));
-        EXPECT_EQ(r.exit_status, 1);
-        EXPECT_EQ(snapshot(dir.path()), before);
-    }
-}
-
-// Opening the output empties it: a name or a link that leads back to the input must be
-// refused before anything is opened for writing.
-TEST(Faults, OutputThatIsTheInputIsRefusedAndTheInputKept)
-{
-    struct Case {
-        const char* what;
-        const char* input_name;
-        void (*prepare)(const TempDir&);
-    };
-    const Case cases[] = {
-        {"input named .lib", "load.lib", [](const TempDir& d) { write_file(d.file("load.lib"), LOAD); }},
-        {"output is a symbolic link to the input", "load.s1p",
-         [](const TempDir& d) {
+    const RunCase cases[] = {
+        // A full device: the bytes cannot be written, and the run must say so.
+        {"full disk", [](const TempDir& d) {
+             amp_only(d);
+             fs::create_symlink("/dev/full", d.file("amp.lib"));
+         },
+         {"amp.s2p", "50", "50"}, "", count_message(2) + CANNOT_WRITE + NO_DATA, 1, {"amp.lib", "amp.s2p"}},
+        {"full disk, dialogue", [](const TempDir& d) {
              write_file(d.file("load.s1p"), LOAD);
-             fs::create_symlink("load.s1p", d.file("load.lib"));
-         }},
-        {"input is a symbolic link to the output", "load.s1p",
-         [](const TempDir& d) {
-             write_file(d.file("load.lib"), LOAD);
-             fs::create_symlink("load.lib", d.file("load.s1p"));
-         }},
-        {"output is a hard link to the input", "load.s1p",
-         [](const TempDir& d) {
+             fs::create_symlink("/dev/full", d.file("load.lib"));
+         },
+         {"load.s1p"}, "1", ASKED + count_message(2) + CANNOT_WRITE + NO_DATA, 1, {"load.lib", "load.s1p"}},
+        {"input is a directory", [](const TempDir& d) { fs::create_directory(d.file("meas.s2p")); },
+         {"meas.s2p", "50", "50"}, "", CANNOT_OPEN + NO_DATA, 1, {"meas.s2p"}},
+        {"input is a directory, dialogue", [](const TempDir& d) { fs::create_directory(d.file("meas.s2p")); },
+         {"meas.s2p"}, "2", ASKED + CANNOT_OPEN + NO_DATA, 1, {"meas.s2p"}},
+        // The output name is a prefix of the input name, so its directory exists whenever
+        // the input does; a link into a missing directory is how an output lands in one.
+        {"output name is a directory", [](const TempDir& d) {
+             amp_only(d);
+             fs::create_directory(d.file("amp.lib"));
+         },
+         {"amp.s2p", "50", "50"}, "", CANNOT_OPEN + NO_DATA, 1, {"amp.lib", "amp.s2p"}},
+        {"output name is a directory, dialogue", [](const TempDir& d) {
              write_file(d.file("load.s1p"), LOAD);
-             fs::create_hard_link(d.file("load.s1p"), d.file("load.lib"));
-         }},
+             fs::create_directory(d.file("load.lib"));
+         },
+         {"load.s1p"}, "1", ASKED + CANNOT_OPEN + NO_DATA, 1, {"load.lib", "load.s1p"}},
+        {"output in a missing directory", [](const TempDir& d) {
+             write_file(d.file("load.s1p"), LOAD);
+             fs::create_symlink("missing/load.lib", d.file("load.lib"));
+         },
+         {"load.s1p"}, "1", ASKED + CANNOT_OPEN + NO_DATA, 1, {"load.lib", "load.s1p"}},
+        // Opening the output empties it, so an output that is the input itself is refused
+        // before it is opened, whatever name or link leads to it.
+        {"input named .lib", [](const TempDir& d) { write_file(d.file("amp.lib"), AMP); },
+         {"amp.lib", "50", "50"}, "", WOULD_OVERWRITE + NO_DATA, 1, {"amp.lib"}},
+        {"input named .lib, dialogue", [](const TempDir& d) { write_file(d.file("amp.lib"), AMP); },
+         {"./amp.lib"}, "2", ASKED + WOULD_OVERWRITE + NO_DATA, 1, {"amp.lib"}},
+        {"output a link to the input", [](const TempDir& d) {
+             amp_only(d);
+             fs::create_symlink("amp.s2p", d.file("amp.lib"));
+         },
+         {"amp.s2p", "50", "50"}, "", WOULD_OVERWRITE + NO_DATA, 1, {"amp.lib", "amp.s2p"}},
+        {"output a hard link of the input", [](const TempDir& d) {
+             amp_only(d);
+             fs::create_hard_link(d.file("amp.s2p"), d.file("amp.lib"));
+         },
+         {"amp.s2p", "50", "50"}, "", WOULD_OVERWRITE + NO_DATA, 1, {"amp.lib", "amp.s2p"}},
+        {"input a link to the output name", [](const TempDir& d) {
+             write_file(d.file("amp.lib"), AMP);
+             fs::create_symlink("amp.lib", d.file("amp.s2p"));
+         },
+         {"amp.s2p", "50", "50"}, "", WOULD_OVERWRITE + NO_DATA, 1, {"amp.lib", "amp.s2p"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempDir dir;
-        c.prepare(dir);
-        std::vector<std::string> before = snapshot(dir.path());
-
-        ProcessResult r = run_quorvel({c.input_name}, dir.path(), "1");
-
-        EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + WOULD_OVERWRITE + NO_DATA));
-        EXPECT_EQ(r.exit_status, 1);
-        EXPECT_EQ(snapshot(dir.path()), before);
+    for (const RunCase& c : cases) {
+        check_run(c);
     }
-}
-
-TEST(Faults, InputThatIsADirectoryIsRefusedAndNothingIsCreated)
-{
-    TempDir dir;
-    fs::create_directory(dir.file("meas.s2p"));
-
-    ProcessResult r = run_quorvel({"meas.s2p"}, dir.path(), "2");
-
-    EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + CANNOT_OPEN + NO_DATA));
-    EXPECT_EQ(r.exit_status, 1);
-    EXPECT_EQ(list_directory(dir.path()), std::vector<std::string>{"meas.s2p"});
 }
 
 namespace {
@@ -396,7 +343,7 @@ TEST(Faults, TenMegabytesWithoutALineFeed)
         const ProcessResult& r = run.result;
         EXPECT_FALSE(r.timed_out);
         EXPECT_TRUE(within_memory_bound(run)) << run.peak_kb << " KB";
-        EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + "1 frequency values will be processed.\n" + COMPLETED));
+        EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + count_message(1) + COMPLETED));
         EXPECT_EQ(r.exit_status, 0);
         EXPECT_EQ(show_bytes(read_file(dir.file("digits.lib"))),
                   show_bytes(".SUBCKT digits 1 2 \r\n* MHz S MA R 50\r\n* Z1=50.000000\r\n\r\n"
@@ -425,9 +372,7 @@ TEST(Faults, NineThousandEightPortRecords)
     const ProcessResult& r = run.result;
 
     EXPECT_FALSE(r.timed_out);
-    EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + "8200 frequency values will be processed.\n" +
-                                            "Warning: Data loss because of too many frequency values.\n" +
-                                            COMPLETED));
+    EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + count_message(8200) + DATA_LOSS + COMPLETED));
     EXPECT_EQ(r.exit_status, 0);
     std::string output = read_file(dir.file("wide.lib"));
     std::size_t lines = 0;

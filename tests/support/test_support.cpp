@@ -17,17 +17,35 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-std::vector<char*> exec_words(const std::string& program, const std::vector<std::string>& arguments,
-                              std::vector<std::string>& words)
+pid_t launch_program(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& directory, int input_fd, int output_fd, int error_fd)
 {
-    words.assign(1, program);
+    std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& w : words) {
         argv.push_back(w.data());
     }
     argv.push_back(nullptr);
-    return argv;
+
+    pid_t pid = fork();
+    if (pid == 0) {
+        const int from[] = {input_fd, output_fd, error_fd};
+        for (int target = 0; target < 3; ++target) {
+            // dup2 onto itself would leave a close-on-exec flag in place.
+            if (from[target] == target) {
+                fcntl(target, F_SETFD, 0);
+            } else {
+                dup2(from[target], target);
+            }
+        }
+        if (!directory.empty() && chdir(directory.c_str()) != 0) {
+            _exit(127);
+        }
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return pid;
 }
 
 ProcessResult run_program(const std::string& program, const std::vector<std::string>& arguments,
@@ -36,25 +54,15 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
 {
     ProcessResult result;
     int in_pipe[2], out_pipe[2], err_pipe[2];
-    if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
+    if (pipe2(in_pipe, O_CLOEXEC) != 0 || pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
         return result;
     }
-    std::vector<std::string> words;
-    std::vector<char*> argv = exec_words(program, arguments, words);
-
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(in_pipe[0], 0);
-        dup2(out_pipe[1], 1);
-        dup2(err_pipe[1], 2);
+    pid_t pid = launch_program(program, arguments, directory, in_pipe[0], out_pipe[1], err_pipe[1]);
+    if (pid < 0) {
         for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) {
             close(fd);
         }
-        if (!directory.empty() && chdir(directory.c_str()) != 0) {
-            _exit(127);
-        }
-        execv(program.c_str(), argv.data());
-        _exit(127);
+        return result;
     }
     close(in_pipe[0]);
     close(out_pipe[1]);
@@ -173,6 +181,22 @@ std::vector<std::string> list_directory(const std::string& path)
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::map<std::string, std::string> snapshot(const std::string& root)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        std::string& shown = entries[entry.path().lexically_relative(root).string()];
+        if (entry.is_symlink()) {
+            shown = "link " + std::filesystem::read_symlink(entry.path()).string();
+        } else if (entry.is_regular_file()) {
+            shown = "file " + read_file(entry.path().string());
+        } else if (entry.is_directory()) {
+            shown = "directory";
+        }
+    }
+    return entries;
 }
 
 std::string show_bytes(std::string_view bytes)

@@ -1,0 +1,31 @@
+// One run of the built binary in a scratch directory, checked whole: the console after
+// the banner, the exit status, what the directory holds afterwards, and the bytes of the
+// library. The driver's and the fault tests give their scenarios as tables of these.
+#pragma once
+
+#include "support/test_support.h"
+
+#include <string>
+#include <vector>
+
+struct RunCase {
+    const char* label;
+    void (*prepare)(const TempDir&);    // fills the scratch directory
+    std::vector<std::string> arguments;
+    std::string input;                  // standard input bytes
+    std::string console;                // everything after the banner
+    int exit_status;
+    std::vector<std::string> files;     // the names in the directory afterwards
+    std::string lib_name = {};          // a file whose bytes are checked afterwards
+    std::string lib_bytes = {};
+    bool whole = true;                  // lib_bytes are the whole file, or only its start
+};
+
+// Besides what the case names: nothing on standard error, and everything that was in
+// the directory (files, links, directories, at any depth) is left as it was, except a
+// library that a completed conversion rewrites.
+void check_run(const RunCase& c);
+
+// Two records of a 2-port file; read as 1 port it gives two points as well.
+extern const std::string AMP;
+void amp_only(const TempDir& dir);
