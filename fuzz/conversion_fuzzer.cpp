@@ -153,8 +153,8 @@ const Workspace& workspace()
         fs::path base = pattern;
         static std::string made = pattern;
         std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(made, ignored);
+            std::error_code removal_ignored;
+            fs::remove_all(made, removal_ignored);
         });
         fs::create_directory(base / "work");
         fs::create_directory(base / "io");
