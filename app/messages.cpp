@@ -7,6 +7,13 @@ void print_text(const char* text)
     std::fputs(text, stdout);
 }
 
+void print_port_count_mismatch(std::string_view announced)
+{
+    std::fputs("Number of ports must be ", stdout);
+    std::fwrite(announced.data(), 1, announced.size(), stdout);
+    std::fputs(" for this file.\n", stdout);
+}
+
 void print_usage()
 {
     std::fputs("\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n", stdout);

@@ -1,6 +1,8 @@
 // Every console text of the run driver, the usage text and the error reporter.
 #pragma once
 
+#include <string_view>
+
 inline constexpr int ERR_PORT_COUNT = 1;
 inline constexpr int ERR_NO_OPTION_LINE = 2;
 inline constexpr int ERR_DATA_FORMAT = 3;
@@ -15,6 +17,8 @@ inline constexpr const char* CANNOT_WRITE_TEXT = "Can't write file\n";
 inline constexpr const char* NO_DATA_TEXT = "\nNo data processed\n";
 inline constexpr const char* COMPLETED_TEXT = "Processing completed\n";
 
+// "Number of ports must be N for this file.\n", with N as the file announces it.
+void print_port_count_mismatch(std::string_view announced);
 // Puts a text on standard output as it stands.
 void print_text(const char* text);
 void print_usage();
