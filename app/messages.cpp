@@ -37,6 +37,14 @@ std::string count_text(int point_count)
     return text;
 }
 
+std::string port_count_mismatch_text(std::string_view announced)
+{
+    std::string text = "Number of ports must be ";
+    text += announced;
+    text += " for this file.\n";
+    return text;
+}
+
 void print_text(const char* text)
 {
     std::fputs(text, stdout);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 inline constexpr int ERR_PORT_COUNT = 1;
 inline constexpr int ERR_NO_OPTION_LINE = 2;
@@ -31,6 +32,9 @@ const char* error_text(int code);
 std::string stop_text(double frequency_hz);
 // "%d frequency values will be processed.\n"
 std::string count_text(int point_count);
+
+// "Number of ports must be N for this file.\n", with N as the file announces it.
+std::string port_count_mismatch_text(std::string_view announced);
 
 // Puts a text on standard output as it stands.
 void print_text(const char* text);

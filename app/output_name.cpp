@@ -1,5 +1,14 @@
 #include "app/output_name.h"
 
+namespace {
+
+bool separates_spice_words(char c)
+{
+    return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == ',' || c == '=' || c == '(' || c == ')';
+}
+
+}  // namespace
+
 OutputName derive_output_name(std::string_view input_name)
 {
     std::size_t dot = input_name.rfind('.');
@@ -8,6 +17,17 @@ OutputName derive_output_name(std::string_view input_name)
     name.output_name.reserve(stem.size() + 4);
     name.output_name.append(stem);
     name.output_name.append(".lib");
-    name.subcircuit_name = stem;
+    name.subcircuit_name = safe_subcircuit_name(stem);
+    return name;
+}
+
+std::string safe_subcircuit_name(std::string_view stem)
+{
+    std::string name(stem);
+    for (char& c : name) {
+        if (separates_spice_words(c)) {
+            c = '_';
+        }
+    }
     return name;
 }

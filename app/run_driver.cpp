@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "app/output_name.h"
+#include "app/port_suffix.h"
 #include "model/network_data.h"
 #include "netlist/output_stream.h"
 #include "netlist/source_tables.h"
@@ -157,6 +158,13 @@ int run_conversion(int argument_count, const char* const* arguments)
     const char* input_name = arguments[0];
     if (names_directory(input_name) || !open_input_file(*in, input_name)) {
         return refuse(CANNOT_OPEN_TEXT);
+    }
+
+    // A ".s4p" file read as 2 ports would give garbage points, and a 2-port file named
+    // ".s1p" would silently lose three of its four parameters.
+    if (!name_allows_port_count(input_name, network->port_count)) {
+        close_input(*in);
+        return refuse(port_count_mismatch_text(port_count_in_name(input_name)).c_str());
     }
 
     OutputName name = derive_output_name(input_name);

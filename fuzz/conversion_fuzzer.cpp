@@ -163,6 +163,35 @@ const Workspace& workspace()
     return space;
 }
 
+// The digits of a ".sNp" ending without leading zeros, found here by a pattern of its own.
+std::string announced_ports(std::string_view name)
+{
+    std::size_t p = name.size();
+    if (p < 4 || (name[p - 1] | 0x20) != 'p') {
+        return {};
+    }
+    std::size_t first = name.find_last_not_of("0123456789", p - 2);
+    if (first == std::string_view::npos || first + 1 == p - 1 || first == 0 || (name[first] | 0x20) != 's' ||
+        name[first - 1] != '.') {
+        return {};
+    }
+    std::string digits(name.substr(first + 1, p - 2 - first));
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    return digits;
+}
+
+// The subcircuit name: a SPICE reader's separators become "_".
+std::string spice_safe(std::string_view stem)
+{
+    std::string name(stem);
+    for (char& ch : name) {
+        if (std::string_view(" \t\n\v\f\r,=()").find(ch) != std::string_view::npos) {
+            ch = '_';
+        }
+    }
+    return name;
+}
+
 [[noreturn]] void fail(const FuzzCase& c, int status, std::string_view console, const std::string& why)
 {
     std::fprintf(stderr, "\n*** quorvel fuzz check failed: %s\n", why.c_str());
@@ -236,7 +265,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int status = run_redirected(space, c.words);
     std::string console = read_whole(space.console);
 
-    RunSetting setting{static_cast<int>(c.words.size()), c.answer, c.input_name->same_file};
+    RunSetting setting{static_cast<int>(c.words.size()), c.answer, c.input_name->same_file,
+                       announced_ports(c.input_name->name)};
     ConsoleReport report;
     if (std::string problem = check_console(console, setting, status, report); !problem.empty()) {
         fail(c, status, console, "console: " + problem);
@@ -270,9 +300,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (std::size_t w = 1; w < c.words.size(); ++w) {
                 impedances.push_back(number_in_word(c.words[w]));
             }
-            problem = check_library_file(file, stem, report, impedances);
+            problem = check_library_file(file, spice_safe(stem), report, impedances);
         } else {
-            problem = check_refused_file(file, stem, report);
+            problem = check_refused_file(file, spice_safe(stem), report);
         }
         if (!problem.empty()) {
             fail(c, status, console, "output file: " + problem);

@@ -243,6 +243,13 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
         report.port_count = a - 1;
     }
 
+    if (!setting.announced_ports.empty() && setting.announced_ports != std::to_string(report.port_count)) {
+        if (!in.take("Number of ports must be " + setting.announced_ports + " for this file.\n")) {
+            return "a name announcing " + setting.announced_ports + " ports was not refused for " +
+                   std::to_string(report.port_count) + ": " + quoted(in.rest);
+        }
+        return refused("port count of the name");
+    }
     if (setting.same_file) {
         if (!in.take(WOULD_OVERWRITE)) {
             return "an output name that names the input was not refused: " + quoted(in.rest);

@@ -12,6 +12,9 @@ struct RunSetting {
     int argument_count;  // words after the program's name
     int answer;          // the dialogue's character, or -1 when standard input has ended
     bool same_file;      // the output name names the input file itself
+    // The port count that the input name's ".sNp" ending announces, as the digits
+    // without leading zeros; empty when the name has no such ending.
+    std::string announced_ports;
 };
 
 // What the console said, as far as the files depend on it.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,7 +156,10 @@ TEST(EndToEnd, RealFilesConvert)
         const std::size_t n = static_cast<std::size_t>(run.ports);
         EXPECT_EQ(line_feeds, 5 + header_lines(touchstone) + 2 * n + n * n * (run.points + 3));
 
-        std::string first_line = ".SUBCKT " + library_name.substr(0, library_name.size() - 4);
+        // "ro,1" names the subcircuit ro_1: a comma would split the name for a SPICE reader.
+        std::string stem = library_name.substr(0, library_name.size() - 4);
+        std::replace(stem.begin(), stem.end(), ',', '_');
+        std::string first_line = ".SUBCKT " + stem;
         std::string impedances = "*";
         for (std::size_t p = 1; p <= n + 1; ++p) first_line.append(" ").append(std::to_string(p));
         for (std::size_t p = 1; p <= n; ++p) impedances.append(" Z").append(std::to_string(p)).append("=").append(run.impedance);

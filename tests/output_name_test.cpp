@@ -26,7 +26,7 @@ TEST(OutputName, FollowsTheLastFullStopOfTheWholeName)
         {".s2p", ".lib", ""},
         {"amp.lib", "amp.lib", "amp"},
         {"../up/amp.s2p", "../up/amp.lib", "../up/amp"},
-        {"two words.s2p", "two words.lib", "two words"},
+        {"two words.s2p", "two words.lib", "two_words"},
         {"", ".lib", ""},
         // No capacity applies: a stem of any length comes through whole.
         {long_stem + ".s2p", long_stem + ".lib", long_stem},
@@ -39,11 +39,23 @@ TEST(OutputName, FollowsTheLastFullStopOfTheWholeName)
     }
 }
 
-TEST(OutputName, SubcircuitNameViewsTheInputName)
+// Only the subcircuit name is made safe: the output file keeps the input's own stem.
+TEST(OutputName, SubcircuitNameHasNoSpiceSeparators)
 {
-    const std::string input = "meas/amp.s2p";
-    OutputName name = derive_output_name(input);
-    EXPECT_EQ(name.subcircuit_name.data(), input.data());
+    const NameCase cases[] = {
+        {"1 dB.s2p", "1 dB.lib", "1_dB"},
+        {"ro,1.s1p", "ro,1.lib", "ro_1"},
+        {"a=b.s2p", "a=b.lib", "a_b"},
+        {"f(2).s2p", "f(2).lib", "f_2_"},
+        {std::string("t\tv\vf\fr\rn\n.s2p"), std::string("t\tv\vf\fr\rn\n.lib"), "t_v_f_r_n_"},
+        {"meas/amp-1_x+y.s2p", "meas/amp-1_x+y.lib", "meas/amp-1_x+y"},
+        {"\x08\x0e\x7f\xc3\xa9.s2p", "\x08\x0e\x7f\xc3\xa9.lib", "\x08\x0e\x7f\xc3\xa9"},
+    };
+    for (const NameCase& c : cases) {
+        OutputName name = derive_output_name(c.input);
+        EXPECT_EQ(name.output_name, c.output) << c.input;
+        EXPECT_EQ(name.subcircuit_name, c.subcircuit) << c.input;
+    }
 }
 
 }  // namespace

@@ -37,6 +37,43 @@ void oct_only(const TempDir& dir)
     write_file(dir.file("oct.s8p"), eight_port_file());
 }
 
+void one_port_only(const TempDir& dir)
+{
+    write_file(dir.file("load.s1p"), LOAD_TOUCHSTONE);
+}
+
+// A name ending in ".sNp" announces its port count; any other count is refused once the
+// input is open, before the output is looked at, so nothing is created.
+TEST(RunDriver, PortCountOfTheFileName)
+{
+    auto named = [](const char* name) {
+        return [name](const TempDir& dir) { write_file(dir.file(name), AMP); };
+    };
+    const RunCase cases[] = {
+        {"2-port file named .s1p", named("amp.s1p"), {"amp.s1p", "50", "50"}, "",
+         ports_of_name_message("1") + NO_DATA, 1, {"amp.s1p"}},
+        {"2-port answer, .s4p name", named("amp.s4p"), {"amp.s4p"}, "2",
+         PROMPT + "\n" + ports_of_name_message("4") + NO_DATA, 1, {"amp.s4p"}},
+        {"upper-case ending", named("AMP.S3P"), {"AMP.S3P", "50", "50"}, "",
+         ports_of_name_message("3") + NO_DATA, 1, {"AMP.S3P"}},
+        {"leading zeros are dropped", named("amp.s004p"), {"amp.s004p", "50", "50"}, "",
+         ports_of_name_message("4") + NO_DATA, 1, {"amp.s004p"}},
+        {".s0p matches no count", named("amp.s0p"), {"amp.s0p", "50", "50"}, "",
+         ports_of_name_message("0") + NO_DATA, 1, {"amp.s0p"}},
+        {"many digits", named("amp.s12345678901234567890p"), {"amp.s12345678901234567890p", "50", "50"}, "",
+         ports_of_name_message("12345678901234567890") + NO_DATA, 1, {"amp.s12345678901234567890p"}},
+        {"before the same-file check", named("amp.lib.s1p"), {"amp.lib.s1p", "50", "50"}, "",
+         ports_of_name_message("1") + NO_DATA, 1, {"amp.lib.s1p"}},
+        {".s02p matches 2 ports", named("amp.s02p"), {"amp.s02p", "50", "50"}, "", TWO_POINTS + COMPLETED, 0,
+         {"amp.lib", "amp.s02p"}, "amp.lib", ".SUBCKT amp 1 2 3 \r\n", false},
+        {"no .sNp ending is not checked", named("amp.dat"), {"amp.dat"}, "1", PROMPT + "\n" + TWO_POINTS + COMPLETED,
+         0, {"amp.dat", "amp.lib"}, "amp.lib", ".SUBCKT amp 1 2 \r\n", false},
+    };
+    for (const RunCase& c : cases) {
+        check_run(c);
+    }
+}
+
 TEST(RunDriver, ArgumentRuleAndPortDialogue)
 {
     const RunCase cases[] = {
@@ -50,15 +87,15 @@ TEST(RunDriver, ArgumentRuleAndPortDialogue)
          ONE_POINT + COMPLETED, 0, {"oct.lib", "oct.s8p"}, "oct.lib",
          ".SUBCKT oct 1 2 3 4 5 6 7 8 9 \r\n", false},
         {"answer 0", amp_only, {"amp.s2p"}, "0\n", PROMPT + USAGE + NO_DATA, 1, {"amp.s2p"}},
-        {"answer 1", amp_only, {"amp.s2p"}, "1\n", PROMPT + "\n" + TWO_POINTS + COMPLETED, 0,
-         {"amp.lib", "amp.s2p"}, "amp.lib", ".SUBCKT amp 1 2 \r\n", false},
+        {"answer 1", one_port_only, {"load.s1p"}, "1\n", PROMPT + "\n" + TWO_POINTS + COMPLETED, 0,
+         {"load.lib", "load.s1p"}, "load.lib", ".SUBCKT load 1 2 \r\n", false},
         {"answer 2", amp_only, {"amp.s2p"}, "2\n", PROMPT + "\n" + TWO_POINTS + COMPLETED, 0,
          {"amp.lib", "amp.s2p"}, "amp.lib", ".SUBCKT amp 1 2 3 \r\n", false},
         {"answer 8", oct_only, {"oct.s8p"}, "8", PROMPT + "\n" + ONE_POINT + COMPLETED, 0,
          {"oct.lib", "oct.s8p"}, "oct.lib", ".SUBCKT oct 1 2 3 4 5 6 7 8 9 \r\n", false},
-        {"answer 12: only the first character counts", amp_only, {"amp.s2p"}, "12\n",
-         PROMPT + "\n" + TWO_POINTS + COMPLETED, 0, {"amp.lib", "amp.s2p"}, "amp.lib",
-         ".SUBCKT amp 1 2 \r\n", false},
+        {"answer 12: only the first character counts", one_port_only, {"load.s1p"}, "12\n",
+         PROMPT + "\n" + TWO_POINTS + COMPLETED, 0, {"load.lib", "load.s1p"}, "load.lib",
+         ".SUBCKT load 1 2 \r\n", false},
         {"answer 9", amp_only, {"amp.s2p"}, "9", PROMPT + PORT_COUNT_ERROR + NO_DATA, 1, {"amp.s2p"}},
         {"answer a letter", amp_only, {"amp.s2p"}, "x\n", PROMPT + PORT_COUNT_ERROR + NO_DATA, 1, {"amp.s2p"}},
         {"answer a blank", amp_only, {"amp.s2p"}, " 2\n", PROMPT + PORT_COUNT_ERROR + NO_DATA, 1, {"amp.s2p"}},

@@ -24,6 +24,11 @@ inline const std::string DATA_LOSS = "Warning: Data loss because of too many fre
 inline const std::string NO_DATA = "\nNo data processed\n";
 inline const std::string COMPLETED = "Processing completed\n";
 
+inline std::string ports_of_name_message(const std::string& announced)
+{
+    return "Number of ports must be " + announced + " for this file.\n";
+}
+
 inline std::string count_message(std::size_t points)
 {
     return std::to_string(points) + " frequency values will be processed.\n";

@@ -5,12 +5,13 @@
 
 #include "support/test_support.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 struct RunCase {
     const char* label;
-    void (*prepare)(const TempDir&);    // fills the scratch directory
+    std::function<void(const TempDir&)> prepare;  // fills the scratch directory
     std::vector<std::string> arguments;
     std::string input;                  // standard input bytes
     std::string console;                // everything after the banner
