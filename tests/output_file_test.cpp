@@ -201,7 +201,7 @@ TEST(OutputFile, HelpAndVersionAreAnsweredAlone)
     const Case cases[] = {
         {{"--help"}, USAGE, 0},
         {{"-h"}, USAGE, 0},
-        {{"--version"}, "quorvel 0.97\n", 0},
+        {{"--version"}, VERSION_LINE, 0},
         // Only the exact word alone: otherwise it is a file name or an impedance.
         {{"--version", "50"}, BANNER + USAGE + NO_DATA, 1},
         {{"-h", "50", "50"}, BANNER + CANNOT_OPEN + NO_DATA, 1},
