@@ -8,8 +8,14 @@ inline constexpr int ERR_PORT_COUNT = 1;
 inline constexpr int ERR_NO_OPTION_LINE = 2;
 inline constexpr int ERR_DATA_FORMAT = 3;
 
+// The build gives the project's version, the one version number of the tree.
+#ifndef QUORVEL_VERSION
+#error "QUORVEL_VERSION must be defined by the build"
+#endif
+
 // Users and scripts read these lines: they are kept byte for byte.
-inline constexpr const char* BANNER_TEXT = "\nS-parameter to SPICE circuit converter V0.97\n";
+inline constexpr const char* BANNER_TEXT = "\nS-parameter to SPICE circuit converter V" QUORVEL_VERSION "\n";
+inline constexpr const char* VERSION_TEXT = "quorvel " QUORVEL_VERSION "\n";
 inline constexpr const char* PROMPT_TEXT = "Number of ports e.g. 2 or 0 for help:";
 inline constexpr const char* ANSWER_ACCEPTED_TEXT = "\n";
 inline constexpr const char* USAGE_TEXT =

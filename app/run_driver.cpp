@@ -1,6 +1,7 @@
 #include "app/run_driver.h"
 
 #include "app/messages.h"
+#include "app/output_file.h"
 #include "app/output_name.h"
 #include "app/port_suffix.h"
 #include "model/network_data.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -93,8 +95,8 @@ bool names_directory(const char* name)
     return std::filesystem::is_directory(name, ignored);
 }
 
-// Opening the output empties it, so an output that is the input itself (amp.lib given
-// as input, or a link to it) must be caught before the open. A path that does not
+// The library replaces whatever its name leads to, so an output that is the input
+// itself (amp.lib given as input, or a link to it) must be caught before the open. A path that does not
 // exist yet is no match.
 bool names_same_file(const char* input_name, const std::string& output_name)
 {
@@ -139,10 +141,32 @@ void report_records(const RecordResult& records)
     }
 }
 
+// The words every command-line tool answers, alone on the command line; anything else,
+// "-h" among impedances for one, is a conversion as always.
+// True when the word was answered: the run then ends with status 0.
+bool answers_convention(int argument_count, const char* const* arguments)
+{
+    if (argument_count != 1) {
+        return false;
+    }
+    const std::string_view word = arguments[0];
+    if (word == "--help" || word == "-h") {
+        print_usage();
+    } else if (word == "--version") {
+        print_text(VERSION_TEXT);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int run_conversion(int argument_count, const char* const* arguments)
 {
+    if (answers_convention(argument_count, arguments)) {
+        return 0;
+    }
     std::unique_ptr<NetworkData, FreeNetwork> network(create_network_data());
     auto in = allocate_stream<InputStream>();
     auto out = allocate_stream<OutputStream>();
@@ -173,7 +197,8 @@ int run_conversion(int argument_count, const char* const* arguments)
         close_input(*in);
         return refuse(WOULD_OVERWRITE_TEXT);
     }
-    if (!open_output_file(*out, name.output_name.c_str())) {
+    OutputFile library;
+    if (!open_library(library, *out, name.output_name)) {
         close_input(*in);
         return refuse(CANNOT_OPEN_TEXT);
     }
@@ -181,8 +206,7 @@ int run_conversion(int argument_count, const char* const* arguments)
     // The first line goes out before the first character of the input is read.
     write_first_line(*out, *network);
     if (!copy_header(*in, *out, *network)) {
-        // The refused file keeps what was written: the first line and the copied comments.
-        close_output(*out);
+        abandon_library(library, *out);
         close_input(*in);
         return refuse(nullptr);
     }
@@ -192,7 +216,7 @@ int run_conversion(int argument_count, const char* const* arguments)
     write_closing_line(*out);
 
     // A full disk or a failing device must not be reported as a completed conversion.
-    if (!close_output(*out)) {
+    if (!commit_library(library, *out)) {
         return refuse(CANNOT_WRITE_TEXT);
     }
     print_text(COMPLETED_TEXT);

@@ -280,7 +280,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view typed = c.input_name->name;
     const std::string_view stem = typed.substr(0, std::min(typed.rfind('.'), typed.size()));
     const fs::path output_path = fs::path(std::string(stem) + ".lib").lexically_normal();
-    if (report.output_opened) {
+    // Only a completed run leaves its library: a refused one leaves no file behind.
+    if (report.completed) {
         expected_tree.push_back(output_path.string());
     }
     std::sort(expected_tree.begin(), expected_tree.end());
@@ -292,18 +293,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail(c, status, console, "files after the run:" + found);
     }
 
-    if (report.output_opened) {
+    if (report.completed) {
         std::string file = read_whole(space.work / output_path);
-        std::string problem;
-        if (report.completed) {
-            std::vector<double> impedances;
-            for (std::size_t w = 1; w < c.words.size(); ++w) {
-                impedances.push_back(number_in_word(c.words[w]));
-            }
-            problem = check_library_file(file, spice_safe(stem), report, impedances);
-        } else {
-            problem = check_refused_file(file, spice_safe(stem), report);
+        std::vector<double> impedances;
+        for (std::size_t w = 1; w < c.words.size(); ++w) {
+            impedances.push_back(number_in_word(c.words[w]));
         }
+        std::string problem = check_library_file(file, spice_safe(stem), report, impedances);
         if (!problem.empty()) {
             fail(c, status, console, "output file: " + problem);
         }

@@ -260,12 +260,10 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
     if (in.rest.substr(0, CANNOT_OPEN.size()) == CANNOT_OPEN) {
         return "\"Can't open file\" although input and output can be opened";
     }
-    report.output_opened = true;
     if (in.take(NO_OPTION_LINE)) {
         return refused("no option line");
     }
     if (in.take(BAD_FORMAT)) {
-        report.option_line_copied = true;
         return refused("format word");
     }
 
@@ -327,28 +325,6 @@ std::string check_line_ends(std::string_view file)
     }
     if (!file.empty() && file.substr(file.size() - 1) != "\n") {
         return "the file does not end in CR LF: " + quoted(file.substr(file.size() < 40 ? 0 : file.size() - 40));
-    }
-    return {};
-}
-
-std::string check_refused_file(std::string_view file, std::string_view subcircuit_name,
-                               const ConsoleReport& report)
-{
-    if (std::string problem = check_line_ends(file); !problem.empty()) {
-        return problem;
-    }
-    std::vector<std::string_view> lines = split_lines(file);
-    std::string first = ".SUBCKT " + std::string(subcircuit_name) + port_list(report.port_count);
-    if (lines.empty() || lines[0] != first) {
-        return "the first line is not " + quoted(first);
-    }
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (lines[i].empty() || lines[i][0] != '*' || lines[i].size() > MAX_COPIED_LINE) {
-            return at_line(i, lines[i], "not a copied comment line");
-        }
-    }
-    if (report.option_line_copied && lines.size() < 2) {
-        return "the option line was not copied before the format refusal";
     }
     return {};
 }

@@ -20,9 +20,7 @@ struct RunSetting {
 // What the console said, as far as the files depend on it.
 struct ConsoleReport {
     int port_count = 0;           // the settled port count, 0 when the run never got one
-    bool output_opened = false;   // the run got as far as creating the output file
     bool completed = false;       // "Processing completed" closed the run
-    bool option_line_copied = false;  // refused on the format word: the option line is in the file
     bool records_read = false;    // the count message came
     int point_count = -1;         // the count message's number
     std::string stop_frequency;   // the 14-character field of the stop message, empty when none
@@ -39,10 +37,6 @@ std::string check_line_ends(std::string_view file);
 // words stand for (empty after the dialogue, when every port has the same impedance).
 std::string check_library_file(std::string_view file, std::string_view subcircuit_name,
                                const ConsoleReport& report, const std::vector<double>& impedances);
-
-// The file a refused header leaves behind: the first line, then copied comment lines.
-std::string check_refused_file(std::string_view file, std::string_view subcircuit_name,
-                               const ConsoleReport& report);
 
 // The number that formatted input of a double reads from the start of `word`; 0 when
 // it holds none, as the untouched record field reads.

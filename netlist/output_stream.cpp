@@ -19,16 +19,21 @@ static void hand_over(OutputStream& out)
 
 bool open_output_file(OutputStream& out, const char* name)
 {
-    out.file = std::fopen(name, "wb");
+    std::FILE* file = std::fopen(name, "wb");
+    open_output_handle(out, file);
+    return file != nullptr;
+}
+
+void open_output_handle(OutputStream& out, std::FILE* file)
+{
+    out.file = file;
     out.memory = nullptr;
     out.failed = false;
     out.used = 0;
-    if (out.file == nullptr) {
-        return false;
+    if (file != nullptr) {
+        // Our own buffer does the gathering; the library's would only copy it again.
+        std::setvbuf(file, nullptr, _IONBF, 0);
     }
-    // Our own buffer does the gathering; the library's would only copy it again.
-    std::setvbuf(out.file, nullptr, _IONBF, 0);
-    return true;
 }
 
 void open_output_memory(OutputStream& out, std::string& sink)

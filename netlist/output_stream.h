@@ -19,6 +19,8 @@ struct OutputStream {
 
 // Creates or empties the file; false when it cannot be opened.
 bool open_output_file(OutputStream& out, const char* name);
+// Takes over a file already open for writing; close_output closes it.
+void open_output_handle(OutputStream& out, std::FILE* file);
 // Appends every byte to `sink`, which must outlive the stream.
 void open_output_memory(OutputStream& out, std::string& sink);
 // Hands the buffered bytes to the file and flushes it.

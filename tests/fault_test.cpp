@@ -291,8 +291,7 @@ TEST(Faults, HundredMegabytesReadToTheEndBeforeTheRefusal)
         EXPECT_FALSE(r.timed_out);
         EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + NO_OPTION_LINE + NO_DATA));
         EXPECT_EQ(r.exit_status, 1);
-        EXPECT_TRUE(file_matches(dir.file("big.lib"), ".SUBCKT big 1 2 3 \r\n", random_lines(comment_lines), 1))
-            << "the output is not the first line and the copied comment lines";
+        EXPECT_EQ(list_directory(dir.path()), std::vector<std::string>{"big.s2p"}) << "a refused library was left";
         EXPECT_TRUE(file_matches(dir.file("big.s2p"), "", random_lines(comment_lines), 0)) << "the input changed";
         EXPECT_TRUE(within_memory_bound(run)) << run.peak_kb << " KB";
     }
@@ -315,7 +314,7 @@ TEST(Faults, TenMegabytesWithoutALineFeed)
         EXPECT_TRUE(within_memory_bound(run)) << run.peak_kb << " KB";
         EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + NO_OPTION_LINE + NO_DATA));
         EXPECT_EQ(r.exit_status, 1);
-        EXPECT_EQ(read_file(dir.file("comment.lib")), ".SUBCKT comment 1 2 \r\n*" + std::string(999, 'x') + "\r\n");
+        EXPECT_FALSE(file_exists(dir.file("comment.lib"))) << "a refused library was left";
     }
     {
         SCOPED_TRACE("records on the option line's line");

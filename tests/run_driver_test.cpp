@@ -119,12 +119,10 @@ TEST(RunDriver, OpeningTheFiles)
          CANNOT_OPEN + NO_DATA, 1, {"amp.s2p"}},
         {"input ends before the option line",
          [](const TempDir& dir) { write_file(dir.file("amp.s2p"), "! only a comment\r\n\n1 2 3\n"); },
-         {"amp.s2p", "50", "50"}, "", NO_OPTION_LINE + NO_DATA, 1,
-         {"amp.lib", "amp.s2p"}, "amp.lib", ".SUBCKT amp 1 2 3 \r\n* only a comment\r\n"},
+         {"amp.s2p", "50", "50"}, "", NO_OPTION_LINE + NO_DATA, 1, {"amp.s2p"}},
         {"bad format word",
          [](const TempDir& dir) { write_file(dir.file("amp.s2p"), "! c\n# GHz S XY R 50\n1 2 3\n"); },
-         {"amp.s2p"}, "2", PROMPT + "\n" + BAD_FORMAT_WORD + NO_DATA, 1,
-         {"amp.lib", "amp.s2p"}, "amp.lib", ".SUBCKT amp 1 2 3 \r\n* c\r\n* GHz S XY R 50\r\n"},
+         {"amp.s2p"}, "2", PROMPT + "\n" + BAD_FORMAT_WORD + NO_DATA, 1, {"amp.s2p"}},
         {"existing library is replaced",
          [](const TempDir& dir) {
              amp_only(dir);

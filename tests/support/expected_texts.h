@@ -7,6 +7,7 @@
 #include <string>
 
 inline const std::string BANNER = "\nS-parameter to SPICE circuit converter V0.97\n";
+inline const std::string VERSION_LINE = "quorvel 0.97\n";
 inline const std::string PROMPT = "Number of ports e.g. 2 or 0 for help:";
 inline const std::string USAGE =
     "\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"

@@ -1,0 +1,288 @@
+// The library on disk: only a completed conversion replaces what its name leads to; a
+// refused or failed run leaves an existing library's bytes and no file of its own. Also
+// the words every command-line tool answers, and a console that cannot be written.
+#include "app/output_file.h"
+
+#include "support/expected_texts.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string OLD_LIBRARY = ".SUBCKT load 1 2 \r\n* the library of an earlier run\r\n.ENDS\r\n";
+const std::string ASKED = PROMPT + "\n";
+
+// Every entry below `root` with what it holds: a file's bytes, a link's target text.
+std::map<std::string, std::string> tree(const std::string& root)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        std::string name = entry.path().lexically_relative(root).string();
+        if (entry.is_symlink()) {
+            entries[name] = "-> " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_regular_file()) {
+            entries[name] = read_file(entry.path().string());
+        } else {
+            entries[name] = "(other)";
+        }
+    }
+    return entries;
+}
+
+fs::perms permission_bits(const std::string& path)
+{
+    return fs::status(path).permissions() & fs::perms::all;
+}
+
+// Runs quorvel through the shell, so that `shell` can set limits and redirections first;
+// the binary and the arguments reach the script as "$0" and "$@".
+ProcessResult run_quorvel_under(const std::string& shell, const std::vector<std::string>& arguments,
+                                const std::string& directory, const std::string& input)
+{
+    std::vector<std::string> words = {"-c", shell + "; exec \"$0\" \"$@\"", QUORVEL_BINARY};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return run_program("/bin/sh", words, directory, input);
+}
+
+// A one-port file whose library is far larger than its input: 3000 points.
+std::string many_points()
+{
+    std::string text = "# MHz S MA R 50\n";
+    for (int k = 1; k <= 3000; ++k) {
+        text += std::to_string(k) + " 0.5 10\n";
+    }
+    return text;
+}
+
+TEST(OutputFile, RefusedOrFailedRunKeepsTheExistingLibrary)
+{
+    struct Case {
+        const char* what;
+        std::string input;                   // load.s1p
+        std::vector<std::string> arguments;  // after the program's name
+        std::string answer;
+        std::string shell;                   // set-up before the binary runs, or none
+        std::string console;                 // after the banner
+    };
+    const Case cases[] = {
+        {"one impedance", LOAD_TOUCHSTONE, {"load.s1p", "50"}, "", "", USAGE + NO_DATA},
+        {"answer 0", LOAD_TOUCHSTONE, {"load.s1p"}, "0", "", PROMPT + USAGE + NO_DATA},
+        {"answer 9", LOAD_TOUCHSTONE, {"load.s1p"}, "9", "", PROMPT + PORT_COUNT_ERROR + NO_DATA},
+        {"no option line", "! only a comment\n1 0.5 10\n", {"load.s1p"}, "1", "",
+         ASKED + NO_OPTION_LINE + NO_DATA},
+        {"bad format word", "! c\n# MHz S XY R 50\n1 0.5 10\n", {"load.s1p"}, "1", "",
+         ASKED + "# No valid data format specifier: MA,DB,RI\n" + NO_DATA},
+        // Writes past the file size limit fail; the signal they raise is ignored, so
+        // the run sees the failure as a full disk would show it.
+        {"write failure", many_points(), {"load.s1p"}, "1", "trap '' XFSZ; ulimit -f 8",
+         ASKED + count_message(3000) + CANNOT_WRITE + NO_DATA},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        write_file(dir.file("load.s1p"), c.input);
+        write_file(dir.file("load.lib"), OLD_LIBRARY);
+        const auto before = tree(dir.path());
+
+        ProcessResult r = c.shell.empty() ? run_quorvel(c.arguments, dir.path(), c.answer)
+                                          : run_quorvel_under(c.shell, c.arguments, dir.path(), c.answer);
+
+        EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + c.console));
+        EXPECT_EQ(r.exit_status, 1);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(tree(dir.path()), before);
+    }
+}
+
+// Opened in place, a library the user may not write was refused; it still is, although
+// a rename would go through. Root writes every file, so the case says nothing there.
+TEST(OutputFile, LibraryTheUserMayNotWriteIsRefused)
+{
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root may write every file";
+    }
+    TempDir dir;
+    write_file(dir.file("load.s1p"), LOAD_TOUCHSTONE);
+    write_file(dir.file("load.lib"), OLD_LIBRARY);
+    fs::permissions(dir.file("load.lib"), fs::perms::owner_read);
+    const auto before = tree(dir.path());
+
+    ProcessResult r = run_quorvel({"load.s1p"}, dir.path(), "1");
+
+    EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + CANNOT_OPEN + NO_DATA));
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(tree(dir.path()), before);
+}
+
+// The new library takes the old one's place and its permission bits; a second name of
+// the old file (a hard link) keeps the old bytes.
+TEST(OutputFile, CompletedConversionReplacesTheExistingLibrary)
+{
+    TempDir dir;
+    write_file(dir.file("load.s1p"), LOAD_TOUCHSTONE);
+    write_file(dir.file("load.lib"), OLD_LIBRARY);
+    fs::permissions(dir.file("load.lib"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_hard_link(dir.file("load.lib"), dir.file("second-name.lib"));
+
+    ProcessResult r = run_quorvel({"load.s1p"}, dir.path(), "1");
+
+    EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + count_message(2) + COMPLETED));
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(tree(dir.path()), (std::map<std::string, std::string>{{"load.lib", LOAD_LIBRARY},
+                                                                     {"load.s1p", LOAD_TOUCHSTONE},
+                                                                     {"second-name.lib", OLD_LIBRARY}}));
+    EXPECT_EQ(permission_bits(dir.file("load.lib")),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A link to a regular file is written through: the link stays and the file it names,
+// in another directory, is replaced; a link to nothing yet gets its file created.
+TEST(OutputFile, LinkToARegularFileKeepsTheLink)
+{
+    for (bool target_exists : {true, false}) {
+        SCOPED_TRACE(target_exists ? "target exists" : "dangling link");
+        TempDir dir;
+        write_file(dir.file("load.s1p"), LOAD_TOUCHSTONE);
+        fs::create_directory(dir.file("store"));
+        if (target_exists) {
+            write_file(dir.file("store/kept.lib"), OLD_LIBRARY);
+            fs::permissions(dir.file("store/kept.lib"), fs::perms::owner_read | fs::perms::owner_write);
+        }
+        fs::create_symlink("store/kept.lib", dir.file("load.lib"));
+
+        ProcessResult r = run_quorvel({"load.s1p"}, dir.path(), "1");
+
+        EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + count_message(2) + COMPLETED));
+        EXPECT_EQ(r.exit_status, 0);
+        EXPECT_EQ(tree(dir.path()), (std::map<std::string, std::string>{{"load.lib", "-> store/kept.lib"},
+                                                                         {"load.s1p", LOAD_TOUCHSTONE},
+                                                                         {"store", "(other)"},
+                                                                         {"store/kept.lib", LOAD_LIBRARY}}));
+        if (target_exists) {
+            EXPECT_EQ(permission_bits(dir.file("store/kept.lib")), fs::perms::owner_read | fs::perms::owner_write);
+        }
+    }
+}
+
+// A device is written as it stands: a rename would put a file in the device's place.
+TEST(OutputFile, LinkToADeviceIsWrittenInPlace)
+{
+    TempDir dir;
+    write_file(dir.file("load.s1p"), LOAD_TOUCHSTONE);
+    fs::create_symlink("/dev/full", dir.file("load.lib"));
+
+    ProcessResult r = run_quorvel({"load.s1p"}, dir.path(), "1");
+
+    EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + count_message(2) + CANNOT_WRITE + NO_DATA));
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(tree(dir.path()), (std::map<std::string, std::string>{{"load.lib", "-> /dev/full"},
+                                                                     {"load.s1p", LOAD_TOUCHSTONE}}));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST(OutputFile, HelpAndVersionAreAnsweredAlone)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string console;  // the whole of it
+        int exit_status;
+    };
+    const Case cases[] = {
+        {{"--help"}, USAGE, 0},
+        {{"-h"}, USAGE, 0},
+        {{"--version"}, VERSION_LINE, 0},
+        // Only the exact word alone: otherwise it is a file name or an impedance.
+        {{"--version", "50"}, BANNER + USAGE + NO_DATA, 1},
+        {{"-h", "50", "50"}, BANNER + CANNOT_OPEN + NO_DATA, 1},
+        {{"--HELP"}, BANNER + PROMPT + "\n" + CANNOT_OPEN + NO_DATA, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + " and " + std::to_string(c.arguments.size() - 1) + " more");
+        TempDir dir;
+        ProcessResult r = run_quorvel(c.arguments, dir.path(), "2");
+        EXPECT_EQ(show_bytes(r.out), show_bytes(c.console));
+        EXPECT_EQ(r.exit_status, c.exit_status);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(list_directory(dir.path()), std::vector<std::string>{});
+    }
+}
+
+// The messages are part of the result: a console that takes none of them fails the run,
+// although the library itself is complete.
+TEST(OutputFile, ConsoleThatCannotBeWrittenFailsTheRun)
+{
+    TempDir dir;
+    write_file(dir.file("load.s1p"), LOAD_TOUCHSTONE);
+
+    ProcessResult r = run_quorvel_under("exec >/dev/full", {"load.s1p"}, dir.path(), "1");
+
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(show_bytes(read_file(dir.file("load.lib"))), show_bytes(LOAD_LIBRARY));
+}
+
+// In-process: the temporary file lies beside the file it becomes and already has its
+// permission bits; until the commit the old library is untouched.
+TEST(OutputFile, TemporaryFileBesideItsTarget)
+{
+    TempDir dir;
+    fs::create_directory(dir.file("store"));
+    write_file(dir.file("store/kept.lib"), OLD_LIBRARY);
+    fs::permissions(dir.file("store/kept.lib"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("store/kept.lib", dir.file("load.lib"));
+    auto out = std::make_unique<OutputStream>();
+
+    for (bool complete : {false, true}) {
+        SCOPED_TRACE(complete ? "committed" : "abandoned");
+        OutputFile library;
+        ASSERT_TRUE(open_library(library, *out, dir.file("load.lib")));
+        write_text(*out, "new\n");
+        flush_output(*out);
+        std::vector<std::string> beside = list_directory(dir.file("store"));
+        ASSERT_EQ(beside.size(), 2u);
+        const std::string temporary = dir.file("store/" + beside[0]);
+        EXPECT_EQ(beside[1], "kept.lib");
+        EXPECT_EQ(read_file(temporary), "new\r\n");
+        EXPECT_EQ(permission_bits(temporary), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(read_file(dir.file("store/kept.lib")), OLD_LIBRARY);
+
+        if (complete) {
+            EXPECT_TRUE(commit_library(library, *out));
+        } else {
+            abandon_library(library, *out);
+        }
+        EXPECT_EQ(list_directory(dir.file("store")), std::vector<std::string>{"kept.lib"});
+        EXPECT_EQ(read_file(dir.file("store/kept.lib")), complete ? "new\r\n" : OLD_LIBRARY);
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.file("load.lib"))));
+    }
+}
+
+// A rename that fails (here the name became a directory meanwhile) is a failed write:
+// the temporary file goes, the directory stays as it was.
+TEST(OutputFile, FailedRenameRemovesTheTemporaryFile)
+{
+    TempDir dir;
+    auto out = std::make_unique<OutputStream>();
+    OutputFile library;
+    ASSERT_TRUE(open_library(library, *out, dir.file("load.lib")));
+    write_text(*out, "new\n");
+    fs::create_directory(dir.file("load.lib"));
+    fs::create_directory(dir.file("load.lib/occupied"));
+
+    EXPECT_FALSE(commit_library(library, *out));
+    EXPECT_EQ(list_directory(dir.path()), std::vector<std::string>{"load.lib"});
+    EXPECT_EQ(list_directory(dir.file("load.lib")), std::vector<std::string>{"occupied"});
+}
+
+}  // namespace
