@@ -368,6 +368,27 @@ TEST(Simulator, FixturesAreReproduced)
     check_cases(cases);
 }
 
+// The deck that the README shows runs as it stands and prints the file's S21.
+TEST(Simulator, ExampleDeckPrintsTheFileTransmission)
+{
+    SKIP_WITHOUT_SIMULATOR();
+    const std::string examples = std::string(QUORVEL_TEST_DATA) + "/../../examples/";
+    TempDir dir;
+    for (const char* name : {"amp_ac.cir", "amp.lib"}) {
+        const std::string bytes = read_file(examples + name);
+        ASSERT_FALSE(bytes.empty()) << name;
+        write_file(dir.file(name), bytes);
+    }
+    const ProcessResult run = run_program(simulator().path, {"-b", "amp_ac.cir"}, dir.path(), {}, 60);
+    ASSERT_EQ(run.exit_status, 0) << run.out << run.err;
+    // amp.s2p: S21 is 4.1 at 120 degrees, 3.2 at 80 and 2.4 at 45.
+    for (const char* line : {"f = 1e9 Hz  |S21| = 4.1  angle = 120 degrees\n",
+                             "f = 2e9 Hz  |S21| = 3.2  angle = 80 degrees\n",
+                             "f = 3e9 Hz  |S21| = 2.4  angle = 45 degrees\n"}) {
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    }
+}
+
 // ---- broken libraries must fail ---------------------------------------------------------
 
 // The text with `from` replaced once, in the line that starts with `line_start`; a mark
