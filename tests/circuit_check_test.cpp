@@ -204,7 +204,7 @@ TEST(CircuitCheck, UnequalImpedancesGiveThePowerWaveS)
         CheckResult result = check_library(conversion.library, touchstone, c.ports, c.impedance);
         ASSERT_TRUE(result.passed) << result.message;
         // Port 1 to port 3 (or 2): a term between ports of different impedance.
-        const std::size_t at = static_cast<std::size_t>(c.ports == 2 ? 1 : 2) * c.ports;
+        const std::size_t at = static_cast<std::size_t>((c.ports == 2 ? 1 : 2) * c.ports);
         for (std::size_t k = 0; k < result.solution.points.size(); ++k) {
             const Complex file = result.reference.s[k][at];
             EXPECT_GT(std::abs(result.solution.points[k].voltage_wave_s[at] - file), 0.1 * std::abs(file));
@@ -394,10 +394,10 @@ std::string generated_parameter_file(char parameter, int ports, const std::strin
     double frequency = 0;
     for (int k = 1; k <= points; ++k) {
         frequency += random.between(0.5, 40);
-        std::vector<Complex> x(static_cast<std::size_t>(ports) * ports);
+        std::vector<Complex> x(static_cast<std::size_t>(ports * ports));
         for (int l = 0; l < ports; ++l) {
             for (int m = 0; m < ports; ++m) {
-                Complex& v = x[static_cast<std::size_t>(l) * ports + m];
+                Complex& v = x[static_cast<std::size_t>(l * ports + m)];
                 if (parameter == 'H') {
                     v = l != m ? (l == 0 ? value(-0.01, 0.01, 0.01) : value(-50, 50, 20))
                                : (l == 0 ? value(0.5, 40, 5) : value(0.01, 0.5, 0.1));
@@ -413,7 +413,7 @@ std::string generated_parameter_file(char parameter, int ports, const std::strin
         for (int pair = 0; pair < ports * ports; ++pair) {
             int row = pair / ports, column = pair % ports;
             if (ports == 2) std::swap(row, column);  // X11 X21 X12 X22
-            text.append(" ").append(pair_text(format, x[static_cast<std::size_t>(row) * ports + column]));
+            text.append(" ").append(pair_text(format, x[static_cast<std::size_t>(row * ports + column)]));
             if (ports > 2 && (pair + 1) % ports == 0 && pair + 1 < ports * ports) text += "\n";
         }
         text += "\n";

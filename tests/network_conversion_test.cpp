@@ -43,19 +43,19 @@ void expect_near(const Matrix& actual, const Matrix& expected, double tolerance 
 
 Matrix inverse(Matrix a)
 {
-    const int n = static_cast<int>(std::lround(std::sqrt(static_cast<double>(a.size()))));
+    const std::size_t n = static_cast<std::size_t>(std::lround(std::sqrt(static_cast<double>(a.size()))));
     Matrix x(a.size());
-    for (int i = 0; i < n; ++i) x[i * n + i] = 1;
-    for (int k = 0; k < n; ++k) {  // Gauss-Jordan; the test matrices need no pivoting
+    for (std::size_t i = 0; i < n; ++i) x[i * n + i] = 1;
+    for (std::size_t k = 0; k < n; ++k) {  // Gauss-Jordan; the test matrices need no pivoting
         const Complex pivot = a[k * n + k];
-        for (int c = 0; c < n; ++c) {
+        for (std::size_t c = 0; c < n; ++c) {
             a[k * n + c] /= pivot;
             x[k * n + c] /= pivot;
         }
-        for (int r = 0; r < n; ++r) {
+        for (std::size_t r = 0; r < n; ++r) {
             if (r == k) continue;
             const Complex f = a[r * n + k];
-            for (int c = 0; c < n; ++c) {
+            for (std::size_t c = 0; c < n; ++c) {
                 a[r * n + c] -= f * a[k * n + c];
                 x[r * n + c] -= f * x[k * n + c];
             }
@@ -66,26 +66,26 @@ Matrix inverse(Matrix a)
 
 Matrix multiply(const Matrix& a, const Matrix& b)
 {
-    const int n = static_cast<int>(std::lround(std::sqrt(static_cast<double>(a.size()))));
+    const std::size_t n = static_cast<std::size_t>(std::lround(std::sqrt(static_cast<double>(a.size()))));
     Matrix c(a.size());
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            for (int k = 0; k < n; ++k) c[i * n + j] += a[i * n + k] * b[k * n + j];
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j)
+            for (std::size_t k = 0; k < n; ++k) c[i * n + j] += a[i * n + k] * b[k * n + j];
     return c;
 }
 
 // S = G^(-1/2) (Z - G) (Z + G)^(-1) G^(1/2), Z in ohms.
 Matrix s_of_z(const Matrix& z, const std::vector<double>& r)
 {
-    const int n = static_cast<int>(r.size());
+    const std::size_t n = r.size();
     Matrix minus = z, plus = z;
-    for (int p = 0; p < n; ++p) {
+    for (std::size_t p = 0; p < n; ++p) {
         minus[p * n + p] -= r[p];
         plus[p * n + p] += r[p];
     }
     Matrix s = multiply(minus, inverse(plus));
-    for (int l = 0; l < n; ++l)
-        for (int m = 0; m < n; ++m) s[l * n + m] *= std::sqrt(r[m] / r[l]);
+    for (std::size_t l = 0; l < n; ++l)
+        for (std::size_t m = 0; m < n; ++m) s[l * n + m] *= std::sqrt(r[m] / r[l]);
     return s;
 }
 
@@ -188,12 +188,13 @@ TEST(NetworkConversion, HybridParametersOfATransistor)
 
 TEST(NetworkConversion, FourPortZAndYAgree)
 {
-    const int n = 4;
+    const std::size_t n = 4;
     Matrix z(n * n);
-    for (int l = 0; l < n; ++l) {
-        for (int m = 0; m < n; ++m) {
+    for (std::size_t l = 0; l < n; ++l) {
+        for (std::size_t m = 0; m < n; ++m) {
             // Diagonally dominant with a positive real part: a lossy, non-reciprocal network.
-            z[l * n + m] = l == m ? Complex(80 + 10 * l, 5 - 7 * l) : Complex(3 * l - 2 * m + 1, 4 + l * m);
+            const double row = static_cast<double>(l), column = static_cast<double>(m);
+            z[l * n + m] = l == m ? Complex(80 + 10 * row, 5 - 7 * row) : Complex(3 * row - 2 * column + 1, 4 + row * column);
         }
     }
     const std::vector<double> reference{50, 75, 20, 600};
@@ -203,8 +204,8 @@ TEST(NetworkConversion, FourPortZAndYAgree)
     // The same values normalized per port.
     const std::vector<double> norm{1, 2, 4, 8};
     Matrix zn(z), yn(inverse(z));
-    for (int l = 0; l < n; ++l) {
-        for (int m = 0; m < n; ++m) {
+    for (std::size_t l = 0; l < n; ++l) {
+        for (std::size_t m = 0; m < n; ++m) {
             zn[l * n + m] /= std::sqrt(norm[l] * norm[m]);
             yn[l * n + m] *= std::sqrt(norm[l] * norm[m]);
         }

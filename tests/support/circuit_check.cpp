@@ -209,7 +209,8 @@ bool network_to_s(char parameter, const SMatrix& values, const std::vector<doubl
     const int n = static_cast<int>(reference.size());
     if (static_cast<int>(values.size()) != n * n || ((parameter == 'H' || parameter == 'G') && n != 2)) return false;
     SMatrix mv(values.size()), mi(values.size());
-    auto at = [n](int row, int column) { return static_cast<std::size_t>(row) * n + column; };
+    auto at = [n](int row, int column) { return static_cast<std::size_t>(row * n + column); };
+    auto index = [](int i) { return static_cast<std::size_t>(i); };
     switch (parameter) {
     case 'Z':  // V - Z I = 0
     case 'Y':  // I - Y V = 0
@@ -237,7 +238,7 @@ bool network_to_s(char parameter, const SMatrix& values, const std::vector<doubl
     double scale = 0;
     for (int l = 0; l < n; ++l) {
         for (int m = 0; m < n; ++m) {
-            const double root = std::sqrt(reference[m]);
+            const double root = std::sqrt(reference[index(m)]);
             a.at(l, m) = mv[at(l, m)] * root - mi[at(l, m)] / root;
             b[at(l, m)] = mv[at(l, m)] * root + mi[at(l, m)] / root;
             scale = std::max({scale, std::abs(mv[at(l, m)] * root), std::abs(mi[at(l, m)] / root)});
@@ -246,12 +247,12 @@ bool network_to_s(char parameter, const SMatrix& values, const std::vector<doubl
     if (!a.factor(scale)) return false;
     s.assign(values.size(), Complex());
     for (int m = 0; m < n; ++m) {
-        std::vector<Complex> column(n);
-        for (int l = 0; l < n; ++l) column[l] = -b[at(l, m)];
+        std::vector<Complex> column(index(n));
+        for (int l = 0; l < n; ++l) column[index(l)] = -b[at(l, m)];
         column = a.solve(column);
         for (int l = 0; l < n; ++l) {
-            if (!std::isfinite(column[l].real()) || !std::isfinite(column[l].imag())) return false;
-            s[at(l, m)] = column[l];
+            if (!std::isfinite(column[index(l)].real()) || !std::isfinite(column[index(l)].imag())) return false;
+            s[at(l, m)] = column[index(l)];
         }
     }
     return true;
@@ -363,13 +364,14 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
         const std::vector<double>& r = ref.port_reference;
         for (int l = 0; l < n; ++l) {
             for (int m = 0; m < n; ++m) {
-                Complex& v = values[static_cast<std::size_t>(l) * n + m];
-                const double rr = std::sqrt(r[l] * r[m]);
+                Complex& v = values[static_cast<std::size_t>(l * n + m)];
+                const double rl = r[static_cast<std::size_t>(l)], rm = r[static_cast<std::size_t>(m)];
+                const double rr = std::sqrt(rl * rm);
                 if (ref.parameter == 'Z') v *= rr;
                 else if (ref.parameter == 'Y') v /= rr;
                 else if (l == m) {
                     const bool ohms = (ref.parameter == 'H') == (l == 0);  // H11 and G22
-                    v = ohms ? v * r[l] : v / r[l];
+                    v = ohms ? v * rl : v / rl;
                 }
             }
         }
