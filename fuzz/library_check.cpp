@@ -453,13 +453,36 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
                 return at_line(index, comment, "not the block comment line of the file's format");
             }
             kind = this_kind;
-            std::string source = "E" + std::to_string(l) + std::to_string(m) + " " + std::to_string(l) +
-                                 std::to_string(m) + " " +
-                                 (m < n ? std::to_string(l) + std::to_string(m + 1) : std::to_string(n + 1)) +
-                                 " FREQ {V(" + std::to_string(10 * m) + "," + std::to_string(n + 1) +
-                                 ")}= " + std::string(block_kinds[kind][1]);
-            if (lines[++index] != source) {
-                return at_line(index, lines[index], ("expected " + quoted(source)).c_str());
+            const std::string head_part = "E" + std::to_string(l) + std::to_string(m) + " " + std::to_string(l) +
+                                          std::to_string(m) + " " +
+                                          (m < n ? std::to_string(l) + std::to_string(m + 1) : std::to_string(n + 1)) +
+                                          " FREQ {V(" + std::to_string(10 * m) + "," + std::to_string(n + 1) + ")";
+            const std::string tail_part = "}= " + std::string(block_kinds[kind][1]);
+            // Ports of different impedance: the control is scaled by sqrt(Z_l / Z_m).
+            double factor = 0.0;
+            if (!impedances.empty()) {
+                const double zl = impedances[static_cast<std::size_t>(l - 1)];
+                const double zm = impedances[static_cast<std::size_t>(m - 1)];
+                if (zl != zm && std::isfinite(zl) && std::isfinite(zm) && zl > 0.0 && zm > 0.0) {
+                    factor = std::sqrt(zl / zm);
+                }
+            }
+            std::string_view source = lines[++index];
+            if (factor == 0.0) {
+                if (source != head_part + tail_part) {
+                    return at_line(index, source, ("expected " + quoted(head_part + tail_part)).c_str());
+                }
+            } else {
+                const std::size_t fixed = head_part.size() + 1 + tail_part.size();
+                if (source.size() <= fixed || source.substr(0, head_part.size() + 1) != head_part + "*" ||
+                    source.substr(source.size() - tail_part.size()) != tail_part) {
+                    return at_line(index, source, ("expected " + quoted(head_part + "*k" + tail_part)).c_str());
+                }
+                std::string_view k = source.substr(head_part.size() + 1, source.size() - fixed);
+                // The quotient of two extreme impedances may leave the double range: "inf" or zero.
+                if (!is_exponent_form(k) || !(number_of(k) == factor || agrees(number_of(k), factor))) {
+                    return at_line(index, source, "the impedance factor is not sqrt(Zl / Zm) in the %e form");
+                }
             }
             double previous = 0.0;
             for (std::size_t k = 0; k < points; ++k) {

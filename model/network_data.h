@@ -10,6 +10,10 @@ inline constexpr int LINE_CAPACITY = 1000;
 
 enum class DataFormat { DB, MA, RI };
 
+// What the file's matrices hold: scattering, admittance, impedance, or the two hybrid
+// forms of a 2-port (H relates V1 and I2 to I1 and V2; G is its inverse).
+enum class ParameterKind { S, Y, Z, H, G };
+
 struct ValuePair {
     double first;
     double second;

@@ -4,6 +4,7 @@
 #include "netlist/number_forms.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,7 @@ void write_block_head(OutputStream& out, const NetworkData& network, int row, in
     // Each source ends at the next chain node of its row; the last column's at the
     // reference node N + 1.
     int port_count = network.port_count;
+    // The fixed fields take 30 characters; a positive finite factor "*%e" 14 at most.
     char line[64];
     char* p = line;
     *p++ = 'E';
@@ -96,7 +98,19 @@ void write_block_head(OutputStream& out, const NetworkData& network, int row, in
     *p++ = '0';
     *p++ = ',';
     *p++ = digit(port_count + 1);
-    for (char c : std::string_view(")}= ")) {
+    *p++ = ')';
+    // The chain of row l gives V_l - Z_l I_l = sum over m of gain * (V_m + Z_m I_m). With
+    // power waves a = (V + Z I) / (2 sqrt(Z)) and b = (V - Z I) / (2 sqrt(Z)) that is
+    // b_l = sum of gain * sqrt(Z_m / Z_l) * a_m, so the control carries sqrt(Z_l / Z_m)
+    // to make the table's numbers the S of the ports' own impedances.
+    const double row_impedance = network.port_impedance[row];
+    const double column_impedance = network.port_impedance[column];
+    if (row_impedance != column_impedance && std::isfinite(row_impedance) && std::isfinite(column_impedance) &&
+        row_impedance > 0.0 && column_impedance > 0.0) {
+        *p++ = '*';
+        p = format_exponent(p, std::sqrt(row_impedance / column_impedance));
+    }
+    for (char c : std::string_view("}= ")) {
         *p++ = c;
     }
     for (char c : keyword) {

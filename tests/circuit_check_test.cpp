@@ -1,5 +1,8 @@
 // The written library as a circuit: solved at every table frequency, it must show at its
 // pins the S-parameters of the file it came from.
+#include "model/network_conversion.h"
+#include "netlist/source_tables.h"
+#include "netlist/subcircuit_writer.h"
 #include "support/circuit_check.h"
 #include "support/conversion.h"
 #include "support/test_support.h"
@@ -11,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -120,7 +124,7 @@ void write_plot_data(const char* path, const CheckResult& result, int row, int c
     std::fprintf(out, "# frequency_GHz file_dB file_deg model_dB model_deg relative_difference\n");
     for (std::size_t k = 0; k < result.reference.frequency_hz.size(); ++k) {
         Complex file = result.reference.s[k][at];
-        Complex model = result.solution.points[k].voltage_wave_s[at];
+        Complex model = result.solution.points[k].power_wave_s[at];
         std::fprintf(out, "%.9g %.9g %.9g %.9g %.9g %.3e\n", result.reference.frequency_hz[k] / 1e9,
                      20 * std::log10(std::abs(file)), std::arg(file) * 180 / std::numbers::pi,
                      20 * std::log10(std::abs(model)), std::arg(model) * 180 / std::numbers::pi,
@@ -176,28 +180,35 @@ TEST(CircuitCheck, CommittedExampleIsReproduced)
     EXPECT_EQ(result.reference.frequency_hz.size(), 3u);
 }
 
-// With different impedances per port the model relates voltage waves V +- Z I; the
-// power-wave S then differs in each transmission term by sqrt(Zm / Zl).
-TEST(CircuitCheck, UnequalImpedancesRelateVoltageWaves)
+// With different impedances per port the sources' controls carry the power-wave factor:
+// the model's power-wave S is the file's S for the ports' own impedances, and its
+// voltage-wave ratios are not.
+TEST(CircuitCheck, UnequalImpedancesGiveThePowerWaveS)
 {
-    const std::string touchstone = generated_touchstone(2, "MA", "MHz", 5, 99);
-    TempDir dir;
-    Conversion conversion = convert_file(dir, "mixed.s2p", touchstone, {"50", "75"}, "", "mixed.lib");
-    ASSERT_EQ(conversion.run.exit_status, 0) << conversion.run.out;
-    const std::vector<double> impedance{50, 75};
-    CheckResult result = check_library(conversion.library, touchstone, 2, impedance);
-    ASSERT_TRUE(result.passed) << result.message;
-    for (std::size_t k = 0; k < result.solution.points.size(); ++k) {
-        const SMatrix& voltage = result.solution.points[k].voltage_wave_s;
-        const SMatrix& power = result.solution.points[k].power_wave_s;
-        for (int l = 0; l < 2; ++l) {
-            for (int m = 0; m < 2; ++m) {
-                const std::size_t at = static_cast<std::size_t>(l) * 2 + m;
-                const Complex expected = voltage[at] * std::sqrt(impedance[m] / impedance[l]);
-                EXPECT_LT(std::abs(power[at] - expected), 1e-12 * std::abs(expected)) << "S" << l + 1 << m + 1;
-            }
+    struct Case {
+        int ports;
+        std::vector<std::string> words;
+        std::vector<double> impedance;
+    } cases[] = {
+        {2, {"50", "75"}, {50, 75}},
+        {3, {"50", "75", "20"}, {50, 75, 20}},
+        {4, {"50", "50", "600", "1e-3"}, {50, 50, 600, 1e-3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ports) + " ports");
+        const std::string touchstone = generated_touchstone(c.ports, "MA", "MHz", 5, 99);
+        const std::string name = "mixed.s" + std::to_string(c.ports) + "p";
+        TempDir dir;
+        Conversion conversion = convert_file(dir, name, touchstone, c.words, "", "mixed.lib");
+        ASSERT_EQ(conversion.run.exit_status, 0) << conversion.run.out;
+        CheckResult result = check_library(conversion.library, touchstone, c.ports, c.impedance);
+        ASSERT_TRUE(result.passed) << result.message;
+        // Port 1 to port 3 (or 2): a term between ports of different impedance.
+        const std::size_t at = static_cast<std::size_t>((c.ports == 2 ? 1 : 2) * c.ports);
+        for (std::size_t k = 0; k < result.solution.points.size(); ++k) {
+            const Complex file = result.reference.s[k][at];
+            EXPECT_GT(std::abs(result.solution.points[k].voltage_wave_s[at] - file), 0.1 * std::abs(file));
         }
-        EXPECT_GT(std::abs(power[2] - voltage[2]), 0.1 * std::abs(voltage[2]));  // S21 really differs
     }
 }
 
@@ -315,6 +326,252 @@ TEST(CircuitCheck, BrokenLibrariesFail)
         ASSERT_EQ(broken.find("mutation did not apply"), std::string::npos) << broken;
         EXPECT_FALSE(check_library(broken, touchstone, 2, {50, 50}).passed);
     }
+}
+
+TEST(CircuitCheck, MisplacedImpedanceFactorsFail)
+{
+    const std::string touchstone = generated_touchstone(2, "MA", "MHz", 4, 11);
+    TempDir dir;
+    Conversion conversion = convert_file(dir, "mixed.s2p", touchstone, {"50", "75"}, "", "mixed.lib");
+    ASSERT_EQ(conversion.run.exit_status, 0) << conversion.run.out;
+    const std::string& good = conversion.library;
+    ASSERT_TRUE(check_library(good, touchstone, 2, {50, 75}).passed);
+    // S21: sqrt(75 / 50); S12: sqrt(50 / 75).
+    const std::string e21 = "{V(10,3)*1.224745e+000}", e12 = "{V(20,3)*8.164966e-001}";
+    struct Mutation {
+        const char* label;
+        std::function<std::string(const std::string&)> apply;
+    };
+    const Mutation mutations[] = {
+        {"left out", [&](const std::string& t) { return replace_once(t, e21, "{V(10,3)}"); }},
+        {"left out of both", [&](const std::string& t) {
+             return replace_once(replace_once(t, e21, "{V(10,3)}"), e12, "{V(20,3)}");
+         }},
+        {"inverted", [&](const std::string& t) { return replace_once(t, e21, "{V(10,3)*8.164966e-001}"); }},
+        {"swapped between S12 and S21", [&](const std::string& t) {
+             return replace_once(replace_once(t, e21, "{V(10,3)*8.164966e-001}"), e12, "{V(20,3)*1.224745e+000}");
+         }},
+        {"on S11 instead of S21", [&](const std::string& t) {
+             return replace_once(replace_once(t, e21, "{V(10,3)}"), "{V(10,3)}", e21, "E11 ");
+         }},
+        {"on S22 instead of S21", [&](const std::string& t) {
+             return replace_once(replace_once(t, e21, "{V(10,3)}"), "{V(20,3)}", "{V(20,3)*1.224745e+000}", "E22 ");
+         }},
+    };
+    for (const Mutation& mutation : mutations) {
+        SCOPED_TRACE(mutation.label);
+        const std::string broken = mutation.apply(good);
+        ASSERT_NE(broken, good);
+        ASSERT_EQ(broken.find("mutation did not apply"), std::string::npos) << broken;
+        EXPECT_FALSE(check_library(broken, touchstone, 2, {50, 75}).passed);
+    }
+    // The file's numbers are S for the impedances given: the same library is no model of
+    // the file with both ports at 50 ohms.
+    EXPECT_FALSE(check_library(good, touchstone, 2, {50, 50}).passed);
+}
+
+// ---- Y, Z, H and G files ----------------------------------------------------------------
+
+std::string pair_text(const std::string& format, Complex value)
+{
+    const double angle = std::arg(value) * 180 / std::numbers::pi;
+    if (format == "RI") return number(value.real()) + " " + number(value.imag());
+    if (format == "DB") return number(20 * std::log10(std::abs(value))) + " " + number(angle);
+    return number(std::abs(value)) + " " + number(angle);
+}
+
+// Normalized values of a plausible network of each kind: Z and Y with a lossy diagonal,
+// H and G of an amplifying transistor.
+std::string generated_parameter_file(char parameter, int ports, const std::string& format, const std::string& unit,
+                                     const std::string& references, int points, std::uint64_t seed)
+{
+    Lcg random{seed};
+    auto value = [&](double re_low, double re_high, double im) {
+        return Complex(random.between(re_low, re_high), random.between(-im, im));
+    };
+    std::string text = "! generated " + std::string(1, parameter) + "-parameters\n# " + unit + " " +
+                       std::string(1, parameter) + " " + format + " " + references + "\n";
+    double frequency = 0;
+    for (int k = 1; k <= points; ++k) {
+        frequency += random.between(0.5, 40);
+        std::vector<Complex> x(static_cast<std::size_t>(ports * ports));
+        for (int l = 0; l < ports; ++l) {
+            for (int m = 0; m < ports; ++m) {
+                Complex& v = x[static_cast<std::size_t>(l * ports + m)];
+                if (parameter == 'H') {
+                    v = l != m ? (l == 0 ? value(-0.01, 0.01, 0.01) : value(-50, 50, 20))
+                               : (l == 0 ? value(0.5, 40, 5) : value(0.01, 0.5, 0.1));
+                } else if (parameter == 'G') {
+                    v = l != m ? (l == 0 ? value(-0.5, 0.5, 0.2) : value(-5, 5, 2))
+                               : (l == 0 ? value(0.01, 0.5, 0.1) : value(0.5, 5, 1));
+                } else {
+                    v = l == m ? value(0.3, 3, 2) : value(-0.3, 0.3, 0.3);
+                }
+            }
+        }
+        text += number(frequency);
+        for (int pair = 0; pair < ports * ports; ++pair) {
+            int row = pair / ports, column = pair % ports;
+            if (ports == 2) std::swap(row, column);  // X11 X21 X12 X22
+            text.append(" ").append(pair_text(format, x[static_cast<std::size_t>(row * ports + column)]));
+            if (ports > 2 && (pair + 1) % ports == 0 && pair + 1 < ports * ports) text += "\n";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+struct NetworkDeleter {
+    void operator()(NetworkData* network) const { destroy_network_data(network); }
+};
+
+ParameterKind kind_of(char parameter)
+{
+    switch (parameter) {
+    case 'Y': return ParameterKind::Y;
+    case 'Z': return ParameterKind::Z;
+    case 'H': return ParameterKind::H;
+    case 'G': return ParameterKind::G;
+    default: return ParameterKind::S;
+    }
+}
+
+// The library that a conversion of the file should write, made from the product's own
+// network conversion and writer: the file's matrices (as the check reads them) converted
+// to S with `impedance` and written in the file's format.
+std::string library_from_parts(const std::string& touchstone, int ports, const std::vector<double>& impedance,
+                               std::string& problem)
+{
+    const TouchstoneReference ref = read_touchstone_reference(touchstone, ports);
+    if (!ref.error.empty()) {
+        problem = ref.error;
+        return {};
+    }
+    std::unique_ptr<NetworkData, NetworkDeleter> network(create_network_data());
+    network->port_count = ports;
+    network->subcircuit_name = "net";
+    network->format = ref.format == 'M' ? DataFormat::MA : ref.format == 'D' ? DataFormat::DB : DataFormat::RI;
+    network->unit_multiplier = 1;
+    for (int p = 1; p <= ports; ++p) network->port_impedance[p] = impedance[static_cast<std::size_t>(p - 1)];
+    network->point_count = static_cast<int>(ref.frequency_hz.size());
+    for (int k = 1; k <= network->point_count; ++k) {
+        const std::size_t point = static_cast<std::size_t>(k - 1);
+        network->frequency[k] = ref.frequency_hz[point];
+        SMatrix s(ref.values[point].size());
+        if (!convert_to_s(kind_of(ref.parameter), ports, ref.values[point].data(), ref.port_reference.data(),
+                          impedance.data(), s.data())) {
+            problem = "no S at point " + std::to_string(k);
+            return {};
+        }
+        for (int l = 1; l <= ports; ++l) {
+            for (int m = 1; m <= ports; ++m) {
+                network->s_value[k][l][m] =
+                    pair_from_complex(network->format, s[static_cast<std::size_t>((l - 1) * ports + (m - 1))]);
+            }
+        }
+    }
+    std::string library;
+    auto out = std::make_unique<OutputStream>();
+    open_output_memory(*out, library);
+    write_first_line(*out, *network);
+    write_port_network(*out, *network);
+    write_source_tables(*out, *network);
+    write_closing_line(*out);
+    close_output(*out);
+    return library;
+}
+
+// Until the record reader converts these files, each library is made from the product's
+// parts; once it does, each row runs through convert_file as the generated S files do,
+// with its impedances as command-line words (none: the port count is answered).
+TEST(CircuitCheck, ParameterFilesAreReproduced)
+{
+    struct Case {
+        char parameter;
+        int ports;
+        const char* format;
+        const char* unit;
+        const char* references;
+        std::vector<double> impedance;  // empty: the file's references
+    } cases[] = {
+        {'Z', 1, "MA", "MHz", "R 75", {}},
+        {'Y', 1, "RI", "Hz", "R 1", {50}},
+        {'Z', 2, "RI", "GHz", "R 50 75", {}},
+        {'Z', 2, "MA", "MHz", "R 50", {}},
+        {'Y', 2, "DB", "MHz", "R 50", {50, 75}},
+        {'H', 2, "MA", "kHz", "R 1", {50, 50}},
+        {'H', 2, "RI", "GHz", "R 50 25", {}},
+        {'G', 2, "RI", "Hz", "R 50", {25, 100}},
+        {'G', 2, "DB", "MHz", "R 100 10", {}},
+        {'S', 2, "MA", "GHz", "R 50 75", {}},
+        {'Y', 3, "MA", "GHz", "R 50 75 20", {}},
+        {'Z', 4, "DB", "MHz", "R 50", {50, 50, 75, 75}},
+        {'Y', 8, "RI", "GHz", "R 50", {50, 60, 70, 80, 90, 100, 110, 120}},
+    };
+    std::uint64_t seed = 40;
+    for (const Case& c : cases) {
+        const std::string label = std::to_string(c.ports) + "-port " + std::string(1, c.parameter) + " " + c.format +
+                                  " " + c.references;
+        SCOPED_TRACE(label);
+        const std::string touchstone =
+            generated_parameter_file(c.parameter, c.ports, c.format, c.unit, c.references, 6, seed++);
+        const std::vector<double> impedance =
+            c.impedance.empty() ? read_touchstone_reference(touchstone, c.ports).port_reference : c.impedance;
+        std::string problem;
+        const std::string library = library_from_parts(touchstone, c.ports, impedance, problem);
+        ASSERT_TRUE(problem.empty()) << problem;
+        CheckResult result = check_library(library, touchstone, c.ports, impedance);
+        EXPECT_TRUE(result.passed) << result.message;
+        EXPECT_EQ(result.reference.frequency_hz.size(), 6u);
+        if (c.parameter != 'S') {
+            // Read as S, the same numbers are another network.
+            std::string as_s = touchstone;
+            as_s.replace(as_s.find(std::string(" ") + c.parameter + " "), 3, " S ");
+            EXPECT_FALSE(check_library(library, as_s, c.ports, impedance).passed);
+        }
+    }
+}
+
+// The check's own conversion, on networks whose S is known by heart.
+TEST(CircuitCheck, ConversionOfKnownNetworks)
+{
+    struct Case {
+        const char* label;
+        char parameter;
+        SMatrix values;
+        std::vector<double> reference;
+        SMatrix s;
+    } cases[] = {
+        {"25-ohm load", 'Z', {25}, {50}, {-1.0 / 3}},
+        {"open", 'Y', {0}, {50}, {1}},
+        {"short", 'Z', {0}, {75}, {-1}},
+        {"through as H", 'H', {0, 1, -1, 0}, {50, 50}, {0, 1, 1, 0}},
+        {"through as G", 'G', {0, -1, 1, 0}, {50, 50}, {0, 1, 1, 0}},
+        {"through between 50 and 200 ohms, as H", 'H', {0, 1, -1, 0}, {50, 200}, {0.6, 0.8, 0.8, -0.6}},
+        {"series 100 ohms as Y", 'Y', {0.01, -0.01, -0.01, 0.01}, {50, 50}, {0.5, 0.5, 0.5, 0.5}},
+        {"shunt 25 ohms as Z", 'Z', {25, 25, 25, 25}, {50, 50}, {-0.5, 0.5, 0.5, -0.5}},
+        {"ideal amplifier: V2 = 10 V1 as G", 'G', {0, 0, 10, 0}, {50, 50}, {1, 0, 20, -1}},
+    };
+    for (const Case& c : cases) {
+        SMatrix s;
+        ASSERT_TRUE(network_to_s(c.parameter, c.values, c.reference, s)) << c.label;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            EXPECT_LT(std::abs(s[i] - c.s[i]), 1e-12) << c.label << " entry " << i << ": " << s[i].real();
+        }
+    }
+    SMatrix s;
+    EXPECT_FALSE(network_to_s('Z', {-50}, {50}, s));
+    EXPECT_FALSE(network_to_s('H', {1}, {50}, s));
+
+    // The option line: "R" and one number per port, or one for all.
+    const std::string z_load = "# MHz Z RI R 50\n100 0.5 0\n";
+    EXPECT_LT(std::abs(read_touchstone_reference(z_load, 1).s.at(0)[0] - (-1.0 / 3)), 1e-15);
+    EXPECT_LT(std::abs(read_touchstone_reference(z_load, 1, {25}).s.at(0)[0]), 1e-15);  // 25 ohms, at 25
+    EXPECT_EQ(read_touchstone_reference("# GHz S MA R 0.01 0.01 50.0 50.0\n", 4).port_reference,
+              (std::vector<double>{0.01, 0.01, 50, 50}));
+    EXPECT_EQ(read_touchstone_reference("# GHz S MA R 75\n", 3).port_reference, (std::vector<double>{75, 75, 75}));
+    EXPECT_FALSE(read_touchstone_reference("# GHz S MA R 50 75 100\n", 2).error.empty());
+    EXPECT_FALSE(read_touchstone_reference("# GHz H MA R 50\n", 3).error.empty());
 }
 
 // The check itself must read the file's values as the format means them, whatever the

@@ -279,21 +279,13 @@ struct SimulatorCase {
     bool unequal = false;                   // ports of different impedances
 };
 
-// With different port impedances the model's transmission terms still lack their factor
-// sqrt(Zl / Zm), which the writer gains separately; until then these rows would fail.
-constexpr bool unequal_impedance_rows = false;
-
 // Converts and simulates each case; returns the number of decks run.
 int check_cases(const std::vector<SimulatorCase>& cases)
 {
-    int decks = 0, checked = 0, waiting = 0;
+    int decks = 0, checked = 0;
     std::size_t frequencies = 0;
     for (const SimulatorCase& c : cases) {
         SCOPED_TRACE(c.label);
-        if (c.unequal && !unequal_impedance_rows) {
-            ++waiting;
-            continue;
-        }
         TempDir dir;
         const std::string answer = c.command_line.empty() ? std::to_string(c.ports) + "\n" : "";
         const Conversion conversion = convert_file(dir, c.input_name, c.touchstone, c.command_line, answer,
@@ -306,9 +298,7 @@ int check_cases(const std::vector<SimulatorCase>& cases)
         frequencies += check.frequencies;
         ++checked;
     }
-    std::printf("ngspice ran %d decks (%d cases, %zu file frequencies)", decks, checked, frequencies);
-    if (waiting > 0) std::printf("; %d cases of unequal port impedances wait for the impedance factor", waiting);
-    std::printf("\n");
+    std::printf("ngspice ran %d decks (%d cases, %zu file frequencies)\n", decks, checked, frequencies);
     return decks;
 }
 
@@ -422,13 +412,6 @@ std::string swap_tables(std::string text, const std::string& first, const std::s
     return text;
 }
 
-std::string exponent_form(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6e", value);
-    return text;
-}
-
 struct Mutation {
     const char* label;
     std::function<std::string(const std::string&)> apply;
@@ -473,21 +456,21 @@ TEST(Simulator, BrokenLibrariesFail)
                           decks);
     }
     {
-        // Ports of 50 and 75 ohms with the transmission factor written by hand: the
-        // source of row l and column m scales its control by sqrt(Zl / Zm).
-        SCOPED_TRACE("unequal impedances, factor by hand");
+        // Ports of 50 and 75 ohms: the source of row l and column m scales its control by
+        // sqrt(Zl / Zm), which the converter writes in its own exponent form.
+        SCOPED_TRACE("unequal impedances");
         const std::string touchstone = network(2, "MA", "MHz", "50", 4);
         TempDir dir;
         const Conversion conversion = convert_file(dir, "amp.s2p", touchstone, {"50", "75"}, "", "amp.lib");
         ASSERT_EQ(conversion.run.exit_status, 0) << conversion.run.out;
-        const std::string e12 = exponent_form(std::sqrt(50.0 / 75.0)), e21 = exponent_form(std::sqrt(75.0 / 50.0));
-        const std::string with_factor = replace_in_line(
-            replace_in_line(conversion.library, "E12 ", "{V(20,3)}", "{V(20,3)*" + e12 + "}"), "E21 ", "{V(10,3)}",
-            "{V(10,3)*" + e21 + "}");
+        const std::string e12 = "8.164966e-001", e21 = "1.224745e+000";
+        ASSERT_NE(conversion.library.find("E12 12 3 FREQ {V(20,3)*" + e12 + "}= MAG"), std::string::npos);
+        ASSERT_NE(conversion.library.find("E21 21 22 FREQ {V(10,3)*" + e21 + "}= MAG"), std::string::npos);
+        const std::string& with_factor = conversion.library;
         const SimulatorCheck unbroken = check_in_simulator(with_factor, touchstone, 2, {50, 75});
         decks += unbroken.decks;
         ASSERT_TRUE(unbroken.passed) << unbroken.message << "\n" << with_factor;
-        const std::string e21_inverted = exponent_form(std::sqrt(50.0 / 75.0));
+        const std::string e21_inverted = e12;
         expect_each_fails(with_factor, touchstone, 2, {50, 75},
                           {
                               {"factor of E21 missing", [&](const std::string& t) { return replace_in_line(t, "E21 ", "*" + e21, ""); }},

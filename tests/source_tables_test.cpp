@@ -169,6 +169,74 @@ TEST(SourceTables, TwoPortBlocksTakeTheirOwnPairsAndStartAfresh)
                                                        "\r\n"));
 }
 
+TEST(SourceTables, UnequalImpedancesScaleTheControl)
+{
+    // Row l, column m: sqrt(Z_l / Z_m) after the control; the table keeps the file's pair.
+    Network network = make_network(2, DataFormat::RI, 1000000);
+    network->port_impedance[1] = 50;
+    network->port_impedance[2] = 75;
+    network->point_count = 1;
+    network->frequency[1] = 100;
+    network->s_value[1][1][1] = {0.1, 0.2};
+    network->s_value[1][1][2] = {0.3, 0.4};
+    network->s_value[1][2][1] = {0.5, 0.6};
+    network->s_value[1][2][2] = {0.7, 0.8};
+    EXPECT_EQ(show_bytes(tables(*network)), show_bytes("*S11 FREQ REAL IMAG\r\n"
+                                                       "E11 11 12 FREQ {V(10,3)}= R_I\r\n"
+                                                       "+( 1.000000e+008, 1.000000e-001, 2.000000e-001)\r\n"
+                                                       "\r\n"
+                                                       "*S12 FREQ REAL IMAG\r\n"
+                                                       "E12 12 3 FREQ {V(20,3)*8.164966e-001}= R_I\r\n"
+                                                       "+( 1.000000e+008, 3.000000e-001, 4.000000e-001)\r\n"
+                                                       "\r\n"
+                                                       "*S21 FREQ REAL IMAG\r\n"
+                                                       "E21 21 22 FREQ {V(10,3)*1.224745e+000}= R_I\r\n"
+                                                       "+( 1.000000e+008, 5.000000e-001, 6.000000e-001)\r\n"
+                                                       "\r\n"
+                                                       "*S22 FREQ REAL IMAG\r\n"
+                                                       "E22 22 3 FREQ {V(20,3)}= R_I\r\n"
+                                                       "+( 1.000000e+008, 7.000000e-001, 8.000000e-001)\r\n"
+                                                       "\r\n"));
+
+    // Three ports, two of them alike: only the terms between unlike ports are scaled.
+    Network three = make_network(3, DataFormat::DB);
+    three->port_impedance[1] = 50;
+    three->port_impedance[2] = 50;
+    three->port_impedance[3] = 100;
+    std::string expected;
+    const char* const controls[3][3] = {{"{V(10,4)}", "{V(20,4)}", "{V(30,4)*7.071068e-001}"},
+                                        {"{V(10,4)}", "{V(20,4)}", "{V(30,4)*7.071068e-001}"},
+                                        {"{V(10,4)*1.414214e+000}", "{V(20,4)*1.414214e+000}", "{V(30,4)}"}};
+    for (int l = 1; l <= 3; ++l) {
+        for (int m = 1; m <= 3; ++m) {
+            const std::string lm = std::to_string(l) + std::to_string(m);
+            const std::string chain_end = m < 3 ? std::to_string(l) + std::to_string(m + 1) : "4";
+            expected += "*S" + lm + " FREQ DB PHASE\r\nE" + lm + " " + lm + " " + chain_end + " FREQ " +
+                        controls[l - 1][m - 1] + "= DB\r\n\r\n";
+        }
+    }
+    EXPECT_EQ(show_bytes(tables(*three)), show_bytes(expected));
+}
+
+TEST(SourceTables, NoFactorUnlessBothImpedancesArePositiveAndDiffer)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double z1, z2;
+    } cases[] = {{75, 75}, {0, 50}, {50, 0}, {-25, 50}, {50, -50}, {inf, 50}, {50, std::nan("")}, {-0.0, 0.0}};
+    for (const Case& c : cases) {
+        Network network = make_network(2, DataFormat::MA);
+        network->port_impedance[1] = c.z1;
+        network->port_impedance[2] = c.z2;
+        EXPECT_EQ(show_bytes(tables(*network)),
+                  show_bytes("*S11 FREQ MAG PHASE\r\nE11 11 12 FREQ {V(10,3)}= MAG\r\n\r\n"
+                             "*S12 FREQ MAG PHASE\r\nE12 12 3 FREQ {V(20,3)}= MAG\r\n\r\n"
+                             "*S21 FREQ MAG PHASE\r\nE21 21 22 FREQ {V(10,3)}= MAG\r\n\r\n"
+                             "*S22 FREQ MAG PHASE\r\nE22 22 3 FREQ {V(20,3)}= MAG\r\n\r\n"))
+            << c.z1 << " and " << c.z2;
+    }
+}
+
 TEST(SourceTables, NoPoints)
 {
     Network network = make_network(2, DataFormat::DB);

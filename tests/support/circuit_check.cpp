@@ -104,9 +104,10 @@ struct DenseSystem {
     explicit DenseSystem(int n) : size(n), a(static_cast<std::size_t>(n) * n), pivot(n) {}
     Complex& at(int row, int column) { return a[static_cast<std::size_t>(row) * size + column]; }
 
-    bool factor()
+    // `scale`: the size of the terms that formed the entries, when they may cancel.
+    bool factor(double scale = 0)
     {
-        double largest = 0;
+        double largest = scale;
         for (const Complex& x : a) largest = std::max(largest, std::abs(x));
         for (int k = 0; k < size; ++k) {
             int best = k;
@@ -151,17 +152,23 @@ Complex table_gain(const std::string& keyword, const TableRow& row)
     return Complex(row.first, row.second);
 }
 
-bool parse_control(std::string_view word, std::string& plus, std::string& minus)
+bool parse_control(std::string_view word, std::string& plus, std::string& minus, double& factor)
 {
-    // {V(10,2)}=
+    // {V(10,2)}= or, scaled, {V(10,3)*1.224745e+000}=
     constexpr std::string_view head = "{V(";
-    constexpr std::string_view tail = ")}=";
+    constexpr std::string_view tail = "}=";
     std::string upper_word = upper(word);
     if (upper_word.size() <= head.size() + tail.size() || upper_word.compare(0, head.size(), head) != 0 ||
         upper_word.compare(upper_word.size() - tail.size(), tail.size(), tail) != 0) {
         return false;
     }
     std::string_view inside = word.substr(head.size(), word.size() - head.size() - tail.size());
+    std::size_t close = inside.find(')');
+    if (close == std::string_view::npos) return false;
+    std::string_view scale = inside.substr(close + 1);
+    inside = inside.substr(0, close);
+    factor = 1;
+    if (!scale.empty() && (scale.front() != '*' || !parse_number(scale.substr(1), factor))) return false;
     std::size_t comma = inside.find(',');
     if (comma == std::string_view::npos || comma == 0 || comma + 1 == inside.size()) return false;
     plus = std::string(inside.substr(0, comma));
@@ -194,7 +201,65 @@ bool parse_table_row(std::string_view line, TableRow& row)
 
 }  // namespace
 
-TouchstoneReference read_touchstone_reference(std::string_view text, int port_count)
+// Every port-count network relation as M_v V + M_i I = 0, one row per equation. With
+// V = sqrt(R) (a + b) and I = (a - b) / sqrt(R) per port this is A b = -B a, where
+// A = M_v sqrt(R) - M_i / sqrt(R) and B = M_v sqrt(R) + M_i / sqrt(R): S = -A^(-1) B.
+bool network_to_s(char parameter, const SMatrix& values, const std::vector<double>& reference, SMatrix& s)
+{
+    const int n = static_cast<int>(reference.size());
+    if (static_cast<int>(values.size()) != n * n || ((parameter == 'H' || parameter == 'G') && n != 2)) return false;
+    SMatrix mv(values.size()), mi(values.size());
+    auto at = [n](int row, int column) { return static_cast<std::size_t>(row * n + column); };
+    auto index = [](int i) { return static_cast<std::size_t>(i); };
+    switch (parameter) {
+    case 'Z':  // V - Z I = 0
+    case 'Y':  // I - Y V = 0
+        for (int l = 0; l < n; ++l) {
+            for (int m = 0; m < n; ++m) {
+                Complex identity = l == m ? 1.0 : 0.0;
+                (parameter == 'Z' ? mv : mi)[at(l, m)] = identity;
+                (parameter == 'Z' ? mi : mv)[at(l, m)] = -values[at(l, m)];
+            }
+        }
+        break;
+    case 'H':  // V1 - h11 I1 - h12 V2 = 0, I2 - h21 I1 - h22 V2 = 0
+        mv = {1.0, -values[1], 0.0, -values[3]};
+        mi = {-values[0], 0.0, -values[2], 1.0};
+        break;
+    case 'G':  // I1 - g11 V1 - g12 I2 = 0, V2 - g21 V1 - g22 I2 = 0
+        mv = {-values[0], 0.0, -values[2], 1.0};
+        mi = {1.0, -values[1], 0.0, -values[3]};
+        break;
+    default:
+        return false;
+    }
+    DenseSystem a(n);
+    SMatrix b(values.size());
+    double scale = 0;
+    for (int l = 0; l < n; ++l) {
+        for (int m = 0; m < n; ++m) {
+            const double root = std::sqrt(reference[index(m)]);
+            a.at(l, m) = mv[at(l, m)] * root - mi[at(l, m)] / root;
+            b[at(l, m)] = mv[at(l, m)] * root + mi[at(l, m)] / root;
+            scale = std::max({scale, std::abs(mv[at(l, m)] * root), std::abs(mi[at(l, m)] / root)});
+        }
+    }
+    if (!a.factor(scale)) return false;
+    s.assign(values.size(), Complex());
+    for (int m = 0; m < n; ++m) {
+        std::vector<Complex> column(index(n));
+        for (int l = 0; l < n; ++l) column[index(l)] = -b[at(l, m)];
+        column = a.solve(column);
+        for (int l = 0; l < n; ++l) {
+            if (!std::isfinite(column[index(l)].real()) || !std::isfinite(column[index(l)].imag())) return false;
+            s[at(l, m)] = column[index(l)];
+        }
+    }
+    return true;
+}
+
+TouchstoneReference read_touchstone_reference(std::string_view text, int port_count,
+                                              const std::vector<double>& impedance)
 {
     TouchstoneReference ref;
     ref.port_count = port_count;
@@ -202,6 +267,7 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
     char& format = ref.format;
     bool options_seen = false;
     std::vector<double> numbers;
+    std::vector<double> r_numbers;
     for (std::string_view line : split_lines(text)) {
         std::size_t bang = line.find('!');
         if (bang != std::string_view::npos) line = line.substr(0, bang);
@@ -216,14 +282,20 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
             words[0].remove_prefix(1);
             for (std::size_t i = 0; i < words.size(); ++i) {
                 std::string word = upper(words[i]);
-                if (word.empty() || word == "S") continue;
+                double value = 0;
+                if (word.empty()) continue;
                 if (word == "HZ") unit = 1;
                 else if (word == "KHZ") unit = 1e3;
                 else if (word == "MHZ") unit = 1e6;
                 else if (word == "GHZ") unit = 1e9;
+                else if (word == "S" || word == "Y" || word == "Z" || word == "H" || word == "G") ref.parameter = word[0];
                 else if (word == "MA" || word == "DB" || word == "RI") format = word[0];
-                else if (word == "R" && i + 1 < words.size() && parse_number(words[i + 1], ref.reference_resistance)) ++i;
-                else {
+                else if (word == "R" && i + 1 < words.size() && parse_number(words[i + 1], value)) {
+                    while (i + 1 < words.size() && parse_number(words[i + 1], value)) {
+                        r_numbers.push_back(value);
+                        ++i;
+                    }
+                } else {
                     ref.error = "unknown option " + word;
                     return ref;
                 }
@@ -244,26 +316,69 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
         return ref;
     }
     const int n = port_count;
+    if (r_numbers.empty()) r_numbers.push_back(ref.reference_resistance);
+    if (r_numbers.size() != 1 && static_cast<int>(r_numbers.size()) != n) {
+        ref.error = "R takes one number or one per port, not " + std::to_string(r_numbers.size());
+        return ref;
+    }
+    ref.reference_resistance = r_numbers[0];
+    ref.port_reference.assign(static_cast<std::size_t>(n), r_numbers[0]);
+    if (r_numbers.size() > 1) ref.port_reference = r_numbers;
+    if ((ref.parameter == 'H' || ref.parameter == 'G') && n != 2) {
+        ref.error = std::string(1, ref.parameter) + "-parameters need 2 ports";
+        return ref;
+    }
+    const std::vector<double>& port_impedance = impedance.empty() ? ref.port_reference : impedance;
+    if (static_cast<int>(port_impedance.size()) != n) {
+        ref.error = "one impedance per port is needed";
+        return ref;
+    }
     const std::size_t record_size = 1 + 2 * static_cast<std::size_t>(n) * n;
     double previous = 0;
     for (std::size_t at = 0; at < numbers.size(); at += record_size) {
-        if (numbers[at] <= previous) break;  // a noise block, or the end of the S-parameters
+        if (numbers[at] <= previous) break;  // a noise block, or the end of the network data
         if (at + record_size > numbers.size()) {
             ref.error = "the last record is incomplete";
             return ref;
         }
         previous = numbers[at];
         ref.frequency_hz.push_back(numbers[at] * unit);
-        SMatrix s(static_cast<std::size_t>(n) * n);
+        SMatrix values(static_cast<std::size_t>(n) * n);
         for (int pair = 0; pair < n * n; ++pair) {
             double first = numbers[at + 1 + 2 * pair];
             double second = numbers[at + 2 + 2 * pair];
             int row = pair / n, column = pair % n;
-            if (n == 2) std::swap(row, column);  // S11 S21 S12 S22
+            if (n == 2) std::swap(row, column);  // X11 X21 X12 X22
             Complex value = format == 'M'   ? polar_degrees(first, second)
                             : format == 'D' ? from_decibels(first, second)
                                             : Complex(first, second);
-            s[static_cast<std::size_t>(row) * n + column] = value;
+            values[static_cast<std::size_t>(row) * n + column] = value;
+        }
+        ref.values.push_back(values);
+        if (ref.parameter == 'S') {
+            ref.s.push_back(std::move(values));
+            continue;
+        }
+        // Version 1 values are normalized: Z by sqrt(R_l R_m), Y by 1 / sqrt(R_l R_m); of
+        // H and G only the 11 and 22 terms carry a unit.
+        const std::vector<double>& r = ref.port_reference;
+        for (int l = 0; l < n; ++l) {
+            for (int m = 0; m < n; ++m) {
+                Complex& v = values[static_cast<std::size_t>(l * n + m)];
+                const double rl = r[static_cast<std::size_t>(l)], rm = r[static_cast<std::size_t>(m)];
+                const double rr = std::sqrt(rl * rm);
+                if (ref.parameter == 'Z') v *= rr;
+                else if (ref.parameter == 'Y') v /= rr;
+                else if (l == m) {
+                    const bool ohms = (ref.parameter == 'H') == (l == 0);  // H11 and G22
+                    v = ohms ? v * rl : v / rl;
+                }
+            }
+        }
+        SMatrix s;
+        if (!network_to_s(ref.parameter, values, port_impedance, s)) {
+            ref.error = "no S at " + format_number(numbers[at] * unit) + " Hz";
+            return ref;
         }
         ref.s.push_back(std::move(s));
     }
@@ -327,7 +442,9 @@ Netlist parse_netlist(std::string_view text)
             e.name = std::string(words[0]);
             e.out_plus = std::string(words[1]);
             e.out_minus = std::string(words[2]);
-            if (!parse_control(words[4], e.control_plus, e.control_minus)) return fail("unreadable control voltage");
+            if (!parse_control(words[4], e.control_plus, e.control_minus, e.control_factor)) {
+                return fail("unreadable control voltage");
+            }
             e.keyword = upper(words[5]);
             if (e.keyword != "MAG" && e.keyword != "DB" && e.keyword != "R_I") return fail("unknown table keyword");
             netlist.sources.push_back(e);
@@ -409,7 +526,7 @@ Solution solve_netlist(const Netlist& netlist, const std::vector<double>& freque
                 return solution;
             }
             const int branch = nodes + static_cast<int>(j);
-            const Complex gain = table_gain(e.keyword, row);
+            const Complex gain = table_gain(e.keyword, row) * e.control_factor;
             const int op = index_of(e.out_plus), om = index_of(e.out_minus);
             add(op, branch, 1.0);
             add(om, branch, -1.0);
@@ -452,7 +569,7 @@ CheckResult check_library(std::string_view library_text, std::string_view touchs
                           const std::vector<double>& impedance)
 {
     CheckResult result;
-    result.reference = read_touchstone_reference(touchstone_text, port_count);
+    result.reference = read_touchstone_reference(touchstone_text, port_count, impedance);
     const TouchstoneReference& ref = result.reference;
     if (!ref.error.empty()) {
         result.message = "the Touchstone file: " + ref.error;
@@ -488,6 +605,8 @@ CheckResult check_library(std::string_view library_text, std::string_view touchs
         }
     }
     const int n = port_count;
+    const bool scaled_controls = std::any_of(netlist.sources.begin(), netlist.sources.end(),
+                                             [](const NetlistTableSource& e) { return e.control_factor != 1; });
     for (std::size_t k = 0; k < ref.frequency_hz.size(); ++k) {
         // The tables hold seven significant digits. An unwrapped angle may be far from the
         // file's own, so its rounding is judged by the largest angle written at this point.
@@ -500,7 +619,7 @@ CheckResult check_library(std::string_view library_text, std::string_view touchs
             for (int m = 0; m < n; ++m) {
                 std::size_t at = static_cast<std::size_t>(l) * n + m;
                 Complex expected = ref.s[k][at];
-                Complex model = result.solution.points[k].voltage_wave_s[at];
+                Complex model = result.solution.points[k].power_wave_s[at];
                 // Twice the rounding of the last written digit, and a floor for the solver.
                 double magnitude = std::abs(expected);
                 double tolerance = 1e-12 * largest_value;
@@ -512,6 +631,8 @@ CheckResult check_library(std::string_view library_text, std::string_view touchs
                                                      : std::abs(20 * std::log10(magnitude)) * std::log(10.0) / 20;
                     tolerance += magnitude * 1e-6 * (first + largest_angle * DEGREE);
                 }
+                // A scaled control carries seven digits of its own.
+                if (scaled_controls) tolerance += magnitude * 1e-6;
                 if (!(std::abs(model - expected) <= tolerance)) {
                     result.message = entry_name(l + 1, m + 1) + " at " + format_number(ref.frequency_hz[k]) +
                                      " Hz: the model gives " + format_complex(model) + ", the file " +

@@ -15,20 +15,34 @@ using Complex = std::complex<double>;
 // A port-count by port-count matrix, row-major: entry (l, m) (from 1) at (l-1)*N + (m-1).
 using SMatrix = std::vector<Complex>;
 
-// The S-parameters of a Touchstone version 1 file as the format means them: options in
-// any order, "!" comments anywhere, records as counts of numbers, the 2-port order
-// S11 S21 S12 S22, and the reading stops where the frequency stops growing (the noise
-// block of a transistor file starts again at its lowest frequency).
+// The network of a Touchstone version 1 file as the format means it: options in any
+// order, "!" comments anywhere, records as counts of numbers, the 2-port order X11 X21
+// X12 X22, and the reading stops where the frequency stops growing (the noise block of a
+// transistor file starts again at its lowest frequency). Y, Z, H and G values are
+// normalized by the option line's references ("R" and one number for every port, or one
+// number per port) and are converted to power-wave S here, with a code of its own.
 struct TouchstoneReference {
     std::string error;  // empty when the file was read
     int port_count = 0;
-    double reference_resistance = 50.0;
+    double reference_resistance = 50.0;  // the option line's first reference
+    std::vector<double> port_reference;  // the option line's reference of each port
+    char parameter = 'S';                // 'S', 'Y', 'Z', 'H' or 'G'
     char format = 'M';  // 'M' magnitude and angle, 'D' decibels and angle, 'R' real and imaginary
     std::vector<double> frequency_hz;
+    std::vector<SMatrix> values;  // each point's matrix as the file gives it, made complex
+    // Each point's S: the file's own numbers for an S file; for Y, Z, H and G the matrix
+    // converted with `impedance`, or with the file's references when none is given.
     std::vector<SMatrix> s;
 };
 
-TouchstoneReference read_touchstone_reference(std::string_view text, int port_count);
+// `impedance`, when not empty, holds the ports' impedances (one per port) that Y, Z, H and
+// G values are converted with; the numbers of an S file are taken as S for any impedances.
+TouchstoneReference read_touchstone_reference(std::string_view text, int port_count,
+                                              const std::vector<double>& impedance = {});
+
+// The power-wave S of a Y, Z, H or G matrix in ohms and siemens, with real references.
+// False when the network has no S for these references.
+bool network_to_s(char parameter, const SMatrix& values, const std::vector<double>& reference, SMatrix& s);
 
 // One table row of a frequency-table source as written: the frequency and the two values.
 struct TableRow {
@@ -45,6 +59,7 @@ struct NetlistResistor {
 // A voltage-controlled voltage source: V(out_plus, out_minus) = gain(f) * V(control_plus, control_minus).
 struct NetlistTableSource {
     std::string name, out_plus, out_minus, control_plus, control_minus;
+    double control_factor = 1;  // the "*k" after the control voltage, 1 when none
     std::string keyword;  // "MAG", "DB" or "R_I"
     std::vector<TableRow> rows;
 };
@@ -90,8 +105,8 @@ struct CheckResult {
 };
 
 // The whole check: the library must have the file's port count, its frequencies (in hertz)
-// and, at each of them, the file's S-parameters as voltage-wave ratios, to the precision of
-// the numbers written into its tables. The angles of a table must also run continuously
+// and, at each of them, the power-wave S of the file's network with `impedance` as the
+// ports' references, to the precision of the numbers written into its tables. The angles of a table must also run continuously
 // (no step of more than 180 degrees between rows), which holds for files whose own angles
 // jump by less than 540 degrees from point to point.
 CheckResult check_library(std::string_view library_text, std::string_view touchstone_text,
