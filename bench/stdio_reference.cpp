@@ -212,7 +212,7 @@ int main(int argc, char** argv)
             }
             double offset = 0, previous_angle = 0;
             for (int k = 0; k < points; ++k) {
-                const Pair& pair = value[static_cast<std::size_t>(k) * cells + (l - 1) * ports + (m - 1)];
+                const Pair& pair = value[static_cast<std::size_t>(k) * static_cast<std::size_t>(cells) + static_cast<std::size_t>((l - 1) * ports + (m - 1))];
                 double second = pair.second;
                 if (unwrap) {
                     double jump = second - previous_angle;
