@@ -6,6 +6,8 @@
     wide.s2p   2 ports, 8200 records, DB, MHz: one record per line
     small.s2p  2 ports, 201 records, RI, GHz: the small file whose cost should be the
                cost of starting a process
+    long.s2p   2 ports, 100000 records, MA, GHz: a sweep longer than any fixed record
+               would hold, whose memory should follow the data
 
 Every value is computed in integers (magnitudes in units of 1e-9, angles in
 micro-degrees) and printed with integer formatting, so the bytes do not depend on the
@@ -115,8 +117,10 @@ def write_two_port(path, points, data_format, unit):
         for k in range(points):
             if unit == "MHz":
                 fields = [fixed(10_000 + 5_000 * k, 3)]          # kHz steps, in MHz
-            else:
+            elif points <= 1000:
                 fields = [fixed(10_000 + 200_000 * k, 6)]        # kHz steps, in GHz
+            else:
+                fields = [fixed(10_000 + 500 * k, 6)]            # kHz steps, in GHz
             for p in params:
                 m, a = p.magnitude(k), p.angle(k)
                 if data_format == "DB":
@@ -139,6 +143,7 @@ FILES = {
     "max.s8p": write_max_s8p,
     "wide.s2p": lambda path: write_two_port(path, 8200, "DB", "MHz"),
     "small.s2p": lambda path: write_two_port(path, 201, "RI", "GHz"),
+    "long.s2p": lambda path: write_two_port(path, 100_000, "MA", "GHz"),
 }
 
 

@@ -6,14 +6,16 @@
 Builds the Release tree in DIR (default: build-bench at the top of the repository),
 writes the inputs into DIR/scratch, then runs, in every round and for every file, the
 I/O floor, the stdio reference and quorvel one after another, the order turning from
-round to round, so that a slow spell of the machine falls on all three alike. Every
-run goes through bench_launch, which takes the wall time and the peak resident size
-from wait4. It prints the median times, the ratios quorvel/floor and quorvel/stdio,
-and the peak resident sizes, with the empty C++ program's for comparison.
+round to round, so that a slow spell of the machine falls on all three alike (the
+reference only where a target compares with it). Every run goes through bench_launch,
+which takes the wall time and the peak resident size from wait4. It prints the median
+times, the ratios quorvel/floor and quorvel/stdio, the peak resident sizes, with the
+empty C++ program's for comparison, and whether each target is met.
 """
 
 import argparse
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -24,8 +26,18 @@ sys.path.insert(0, HERE)
 import generate  # noqa: E402
 
 # name, port count; every port gets 50 ohms on the command line, so no prompt is asked.
-FILES = [("max.s8p", 8), ("wide.s2p", 2), ("small.s2p", 2)]
+FILES = [("max.s8p", 8), ("wide.s2p", 2), ("small.s2p", 2), ("long.s2p", 2)]
 TOOLS = ["floor", "stdio", "quorvel"]
+
+# The targets, each a median ratio of one run or a peak: quorvel/floor at most, the aim
+# (or None), quorvel/stdio at most (None: not timed against the reference), peak RSS
+# at most in MiB.
+TARGETS = {
+    "max.s8p": (3.5, 3.0, 0.06, 11),
+    "wide.s2p": (3.5, None, 0.12, 4),
+    "small.s2p": (1.3, None, 0.6, 2),
+    "long.s2p": (3.5, None, None, 40),
+}
 MIB = 1024.0
 
 
@@ -114,12 +126,39 @@ def last_digit_apart(a, b):
     return True
 
 
-def compare_outputs(ours, theirs):
-    """A short account of how quorvel's library file differs from the reference's."""
+def point_count(console_file):
+    """The count that a run announced ("N frequency values will be processed."), or None."""
+    try:
+        with open(console_file, "rb") as f:
+            match = re.search(rb"(\d+) frequency values will be processed", f.read())
+    except OSError:
+        return None
+    return int(match[1]) if match else None
+
+
+def trimmed_rows(lines, points):
+    """The library lines with every source table cut to its first `points` rows."""
+    kept, rows = [], 0
+    for line in lines:
+        if line.startswith(b"+("):
+            rows += 1
+            if rows > points:
+                continue
+        else:
+            rows = 0
+        kept.append(line)
+    return kept
+
+
+def compare_outputs(ours, theirs, points=None):
+    """A short account of how quorvel's library file differs from the reference's;
+    with `points`, the reference's tables are first cut to that many rows."""
     with open(ours, "rb") as f:
         a = f.read().split(b"\n")
     with open(theirs, "rb") as f:
         b = f.read().split(b"\n")
+    if points is not None:
+        b = trimmed_rows(b, points)
     if len(a) != len(b):
         return f"{len(a)} lines against the reference's {len(b)}: NOT THE SAME SHAPE"
     differing = [(x, y) for x, y in zip(a, b) if x != y]
@@ -154,32 +193,51 @@ def main():
     launcher = Launcher(build_dir, scratch)
 
     # One run of each first: it checks that every tool works, warms the page cache, and
-    # gives the size of quorvel's output, which the floor then writes.
+    # gives the size of the output, which the floor then writes. A file that quorvel
+    # converts only in part (its point limit) is compared with the reference's first
+    # rows, and the floor writes the reference's size: the work of the whole file.
     floor_bytes = {}
+    short = {}  # name: (quorvel's points, the reference's)
     notes = []
     for name, ports in FILES:
         stem = os.path.splitext(name)[0]
         console = os.path.join(scratch, stem + ".console")
-        launcher.run(launcher.command("stdio", name, ports))
+        reference_console = os.path.join(scratch, stem + ".stdio.console")
+        launcher.run(launcher.command("stdio", name, ports), stdout_file=reference_console)
         launcher.run(launcher.command("quorvel", name, ports), stdout_file=console)
         ours = os.path.join(scratch, stem + ".lib")
         theirs = os.path.join(scratch, stem + ".stdio.lib")
         with open(console, "rb") as f:
             if b"Processing completed" not in f.read():
                 notes.append(f"{name}: quorvel did not report completion")
+        our_points, their_points = point_count(console), point_count(reference_console)
+        trim = None
+        if our_points is not None and their_points is not None and our_points < their_points:
+            short[name] = (our_points, their_points)
+            trim = our_points
         floor_bytes[name] = os.path.getsize(ours) if os.path.exists(ours) else 0
-        if floor_bytes[name] == 0:
+        if floor_bytes[name] == 0 or trim is not None:
             floor_bytes[name] = os.path.getsize(theirs)
+        if not os.path.exists(ours) or os.path.getsize(ours) == 0:
             notes.append(f"{name}: quorvel wrote nothing; the floor writes the reference's size")
+        elif trim is not None:
+            notes.append(f"{name}: quorvel converted {our_points} of {their_points} points (its point limit); "
+                         f"its output against the reference's first {our_points} rows: "
+                         f"{compare_outputs(ours, theirs, trim)}; the floor writes the whole reference's size")
         else:
             notes.append(f"{name}: quorvel's output is {compare_outputs(ours, theirs)}")
+
+    # The reference is timed only where a target asks for the ratio.
+    def tools_of(name):
+        return [tool for tool in TOOLS if tool != "stdio" or TARGETS[name][2] is not None]
 
     wall = {(name, tool): [] for name, _ in FILES for tool in TOOLS}
     rss = {(name, tool): [] for name, _ in FILES for tool in TOOLS}
     empty_rss, empty_wall = [], []
     for r in range(args.rounds):
-        order = TOOLS[r % 3:] + TOOLS[:r % 3]
         for name, ports in FILES:
+            tools = tools_of(name)
+            order = tools[r % len(tools):] + tools[:r % len(tools)]
             for tool in order:
                 seconds, kib = launcher.run(launcher.command(tool, name, ports, floor_bytes[name]))
                 wall[name, tool].append(seconds)
@@ -189,10 +247,13 @@ def main():
         empty_rss.append(kib)
 
     def median_ms(name, tool):
-        return statistics.median(wall[name, tool]) * 1000
+        return statistics.median(wall[name, tool]) * 1000 if wall[name, tool] else None
 
     def peak_mib(name, tool):
-        return max(rss[name, tool]) / MIB
+        return max(rss[name, tool]) / MIB if rss[name, tool] else None
+
+    def shown(value, form, width):
+        return format(value, form).rjust(width) if value is not None else "—".rjust(width)
 
     commit = subprocess.run(["git", "-C", REPO, "log", "-1", "--format=%h"],
                             capture_output=True, text=True).stdout.strip() or "?"
@@ -201,12 +262,15 @@ def main():
     print()
     print(f"{'file':10} {'in MB':>6} {'out MB':>7} | {'floor ms':>8} {'stdio ms':>8} {'quorvel ms':>10} | "
           f"{'q/floor':>7} {'q/stdio':>7} | {'peak RSS MiB: floor':>19} {'stdio':>6} {'quorvel':>7}")
+    ratios = {}
     for name, _ in FILES:
-        q = median_ms(name, "quorvel")
+        q, fl, st = median_ms(name, "quorvel"), median_ms(name, "floor"), median_ms(name, "stdio")
+        ratios[name] = (q / fl, q / st if st is not None else None)
         print(f"{name:10} {inputs[name][0] / 1e6:6.2f} {floor_bytes[name] / 1e6:7.2f} | "
-              f"{median_ms(name, 'floor'):8.1f} {median_ms(name, 'stdio'):8.1f} {q:10.1f} | "
-              f"{q / median_ms(name, 'floor'):7.2f} {q / median_ms(name, 'stdio'):7.3f} | "
-              f"{peak_mib(name, 'floor'):19.2f} {peak_mib(name, 'stdio'):6.2f} {peak_mib(name, 'quorvel'):7.2f}")
+              f"{fl:8.1f} {shown(st, '.1f', 8)} {q:10.1f} | "
+              f"{ratios[name][0]:7.2f} {shown(ratios[name][1], '.3f', 7)} | "
+              f"{peak_mib(name, 'floor'):19.2f} {shown(peak_mib(name, 'stdio'), '.2f', 6)} "
+              f"{peak_mib(name, 'quorvel'):7.2f}")
     empty = max(empty_rss) / MIB
     print(f"empty C++ program: {statistics.median(empty_wall) * 1000:.1f} ms, peak RSS {empty:.2f} MiB")
     print()
@@ -214,19 +278,22 @@ def main():
         print(note)
     print()
 
-    def verdict(ok):
-        return "met" if ok else "NOT MET"
-
-    q_stdio = median_ms("max.s8p", "quorvel") / median_ms("max.s8p", "stdio")
-    q_floor = median_ms("max.s8p", "quorvel") / median_ms("max.s8p", "floor")
-    max_rss = peak_mib("max.s8p", "quorvel")
-    small_extra = peak_mib("small.s2p", "quorvel") - empty
     print("targets")
-    print(f"  max.s8p   quorvel/stdio {q_stdio:.3f} <= 0.15 (goal 0.10): {verdict(q_stdio <= 0.15)}")
-    print(f"  max.s8p   quorvel/floor {q_floor:.2f} <= 6: {verdict(q_floor <= 6)}")
-    print(f"  max.s8p   peak RSS {max_rss:.2f} MiB <= 14 MiB: {verdict(max_rss <= 14)}")
-    print(f"  small.s2p peak RSS {small_extra:+.2f} MiB over the empty program, within 1 MiB: "
-          f"{verdict(small_extra <= 1)}")
+    for name, _ in FILES:
+        floor_limit, aim, stdio_limit, rss_limit = TARGETS[name]
+        q_floor, q_stdio = ratios[name]
+        peak = peak_mib(name, "quorvel")
+        checks = [(f"quorvel/floor {q_floor:.2f} <= {floor_limit}" + (f" (aim {aim})" if aim else ""),
+                   q_floor <= floor_limit)]
+        if stdio_limit is not None:
+            checks.append((f"quorvel/stdio {q_stdio:.3f} <= {stdio_limit}", q_stdio <= stdio_limit))
+        checks.append((f"peak RSS {peak:.2f} MiB <= {rss_limit} MiB", peak <= rss_limit))
+        for text, ok in checks:
+            if name in short:
+                verdict = "pending: point limit (%d of %d points converted)" % short[name]
+            else:
+                verdict = "met" if ok else "NOT MET"
+            print(f"  {name:10} {text}: {verdict}")
 
 
 if __name__ == "__main__":

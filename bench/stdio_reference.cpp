@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int MAX_PORTS = 8;
-constexpr int MAX_POINTS = 8200;
 
 struct Pair {
     double first;
@@ -151,20 +150,35 @@ int main(int argc, char** argv)
 
     // Records: the frequency, then N x N pairs; for 2 ports the file's order is
     // S11 S21 S12 S22. The rest of a record's line and the comment lines after it
-    // are skipped.
+    // are skipped. The storage grows with the file, so that the reference converts
+    // every point whatever limit quorvel has.
     const int cells = ports * ports;
-    double* frequency = static_cast<double*>(std::calloc(MAX_POINTS, sizeof(double)));
-    Pair* value = static_cast<Pair*>(std::calloc(static_cast<std::size_t>(MAX_POINTS) * cells, sizeof(Pair)));
+    int capacity = 0;
+    double* frequency = nullptr;
+    Pair* value = nullptr;
     int points = 0;
     double previous = 0;
-    while (points < MAX_POINTS) {
+    for (;;) {
         double f = 0;
         if (std::fscanf(in, "%lf", &f) != 1 || !(f > previous)) {
             break;
         }
+        if (points == capacity) {
+            capacity = capacity == 0 ? 1024 : 2 * capacity;
+            frequency = static_cast<double*>(std::realloc(frequency, static_cast<std::size_t>(capacity) * sizeof(double)));
+            value = static_cast<Pair*>(
+                std::realloc(value, static_cast<std::size_t>(capacity) * static_cast<std::size_t>(cells) * sizeof(Pair)));
+            if (frequency == nullptr || value == nullptr) {
+                std::fputs("out of memory\n", stdout);
+                return 1;
+            }
+        }
         frequency[points] = f;
         previous = f;
-        Pair* record = value + static_cast<std::size_t>(points) * cells;
+        Pair* record = value + static_cast<std::size_t>(points) * static_cast<std::size_t>(cells);
+        for (int i = 0; i < cells; ++i) {
+            record[i] = {0, 0};
+        }
         for (int i = 0; i < cells; ++i) {
             int slot = i;
             if (ports == 2) {
@@ -198,7 +212,7 @@ int main(int argc, char** argv)
             }
             double offset = 0, previous_angle = 0;
             for (int k = 0; k < points; ++k) {
-                const Pair& pair = value[static_cast<std::size_t>(k) * cells + (l - 1) * ports + (m - 1)];
+                const Pair& pair = value[static_cast<std::size_t>(k) * static_cast<std::size_t>(cells) + static_cast<std::size_t>((l - 1) * ports + (m - 1))];
                 double second = pair.second;
                 if (unwrap) {
                     double jump = second - previous_angle;

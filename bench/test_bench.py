@@ -126,6 +126,7 @@ class GeneratorTest(unittest.TestCase):
         "max.s8p": "8dc85b087dd647d0",
         "wide.s2p": "bb26e84f4b9cb807",
         "small.s2p": "03be089a822b8727",
+        "long.s2p": "17b1fa4aa76ca28f",
     }
 
     @classmethod
@@ -157,7 +158,8 @@ class GeneratorTest(unittest.TestCase):
         return records
 
     def test_layout_and_values(self):
-        for name, ports, points in [("max.s8p", 8, 8200), ("wide.s2p", 2, 8200), ("small.s2p", 2, 201)]:
+        for name, ports, points in [("max.s8p", 8, 8200), ("wide.s2p", 2, 8200), ("small.s2p", 2, 201),
+                                    ("long.s2p", 2, 100_000)]:
             with self.subTest(name=name):
                 records = self.records(name, ports)
                 self.assertEqual(len(records), points)

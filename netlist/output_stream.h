@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
+inline constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 18;
 
 struct OutputStream {
     std::FILE* file;       // null when the bytes go to `memory`

@@ -158,8 +158,8 @@ void write_source_tables(OutputStream& out, const NetworkData& network)
     const double multiplier = static_cast<double>(network.unit_multiplier);
     std::vector<char> frequency_fields(FIELD_SIZE * static_cast<std::size_t>(network.point_count));
     for (int k = 1; k <= network.point_count; ++k) {
-        format_exponent14(frequency_fields.data() + FIELD_SIZE * static_cast<std::size_t>(k - 1),
-                          network.frequency[k] * multiplier);
+        put_exponent14(frequency_fields.data() + FIELD_SIZE * static_cast<std::size_t>(k - 1),
+                       network.frequency[k] * multiplier);
     }
     for (int row = 1; row <= network.port_count; ++row) {
         for (int column = 1; column <= network.port_count; ++column) {

@@ -40,7 +40,9 @@ TEST(OutputStream, WriteTextChangesOnlyLineFeeds)
 std::string write_many_lines(OutputStream& out)
 {
     std::string expected;
-    for (int i = 0; i < 20000; ++i) {
+    // About 16 bytes a line: 20000 lines for every 64 KiB of buffer.
+    const int lines = static_cast<int>(20000 * (OUTPUT_BUFFER_SIZE >> 16));
+    for (int i = 0; i < lines; ++i) {
         std::string line = "line " + std::to_string(i) + (i % 3 == 0 ? " \n\n" : "\n");
         write_text(out, line);
         for (char c : line) {

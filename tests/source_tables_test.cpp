@@ -292,7 +292,8 @@ TEST(SourceTables, RowsAcrossReservationsAndHandOvers)
     // in point order, also where a batch or a hand-over of the buffer cuts in, and
     // each field as the number form writes it on its own.
     Network network = make_network(2, DataFormat::RI, 1000000);
-    network->point_count = 700;
+    // Four blocks of 49-byte rows: three buffers' worth.
+    network->point_count = static_cast<int>(3 * OUTPUT_BUFFER_SIZE / (4 * 49));
     for (int k = 1; k <= network->point_count; ++k) {
         network->frequency[k] = 0.5 * k;
         for (int l = 1; l <= 2; ++l) {

@@ -5,19 +5,26 @@
 # same file, full disk, directory input). Any memory error or leak fails.
 #
 # Usage: tests/valgrind.sh [path/to/quorvel]
-# Without a path it takes build/quorvel, or builds one in build-valgrind.
+# Without a path it takes build/quorvel; where that is missing or statically linked, it
+# builds one in build-valgrind.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 binary="${1:-}"
+if [[ -z "$binary" && -x "$root/build/quorvel" ]]; then
+    binary="$root/build/quorvel"
+fi
+# Memcheck sees the heap only through the shared C library's allocator: a statically
+# linked binary would pass with its heap unwatched, so a dynamic one is built instead.
+if [[ -n "$binary" ]] && ! readelf -l "$binary" 2>/dev/null | grep -q INTERP; then
+    echo "valgrind: $binary is linked statically; checking a dynamically linked build instead"
+    binary=""
+fi
 if [[ -z "$binary" ]]; then
-    if [[ -x "$root/build/quorvel" ]]; then
-        binary="$root/build/quorvel"
-    else
-        cmake -S "$root" -B "$root/build-valgrind" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_BUILD_TESTS=OFF >/dev/null
-        cmake --build "$root/build-valgrind" --target quorvel >/dev/null
-        binary="$root/build-valgrind/quorvel"
-    fi
+    cmake -S "$root" -B "$root/build-valgrind" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_BUILD_TESTS=OFF \
+        -DQUORVEL_STATIC=OFF >/dev/null
+    cmake --build "$root/build-valgrind" --target quorvel >/dev/null
+    binary="$root/build-valgrind/quorvel"
 fi
 binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
 command -v valgrind >/dev/null || { echo "valgrind: not installed" >&2; exit 1; }

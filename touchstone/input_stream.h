@@ -7,7 +7,7 @@
 #include <string_view>
 
 inline constexpr int END_OF_INPUT = -1;
-inline constexpr std::size_t INPUT_BLOCK_SIZE = 1 << 16;
+inline constexpr std::size_t INPUT_BLOCK_SIZE = 1 << 18;
 
 // The block holds bytes already translated: every CR LF is a single LF and nothing
 // from a 0x1A on is ever in it, so reading a character is a compare and a load.
