@@ -139,7 +139,7 @@ void run_form(benchmark::State& state, const std::vector<double>& values, Form f
             benchmark::ClobberMemory();
         }
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 
 void run_printf(benchmark::State& state, const std::vector<double>& values, const char* format)
@@ -151,7 +151,7 @@ void run_printf(benchmark::State& state, const std::vector<double>& values, cons
             benchmark::ClobberMemory();
         }
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 
 // The engine alone, with no three-digit exponent, no padding and no rounding rule of
@@ -299,7 +299,7 @@ void bm_read_number(benchmark::State& state, ReaderInput* input)
         input->read_number_sum = sum;
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * input->count));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(input->count));
 }
 
 void bm_strtod(benchmark::State& state, const ReaderInput* in)
@@ -315,7 +315,7 @@ void bm_strtod(benchmark::State& state, const ReaderInput* in)
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * input.count));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(input.count));
 }
 
 void bm_from_chars(benchmark::State& state, const ReaderInput* in)
@@ -335,7 +335,7 @@ void bm_from_chars(benchmark::State& state, const ReaderInput* in)
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * input.count));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(input.count));
 }
 
 // Keeps each benchmark's time per iteration for the ratios printed at the end.

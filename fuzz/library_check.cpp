@@ -61,7 +61,8 @@ struct Reader {
 std::string quoted(std::string_view s)
 {
     std::string shown = "\"";
-    for (unsigned char c : s.substr(0, 120)) {
+    for (char byte : s.substr(0, 120)) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c == '\n') {
             shown += "\\n";
         } else if (c == '\r') {

@@ -99,7 +99,7 @@ TEST(CircuitCheck, GeneratedNetworksAreReproduced)
         Conversion conversion = convert_file(dir, name, touchstone, c.impedances, answer, "net.lib");
         ASSERT_EQ(conversion.run.exit_status, 0) << conversion.run.out;
         CheckResult result = check_library(conversion.library, touchstone, c.ports,
-                                           std::vector<double>(c.ports, c.impedance));
+                                           std::vector<double>(static_cast<std::size_t>(c.ports), c.impedance));
         EXPECT_TRUE(result.passed) << result.message;
         EXPECT_EQ(result.reference.frequency_hz.size(), 12u);
     }
@@ -120,7 +120,7 @@ void write_plot_data(const char* path, const CheckResult& result, int row, int c
     std::FILE* out = std::fopen(path, "w");
     ASSERT_NE(out, nullptr) << path;
     const int n = result.reference.port_count;
-    const std::size_t at = static_cast<std::size_t>(row - 1) * n + (column - 1);
+    const std::size_t at = static_cast<std::size_t>((row - 1) * n + (column - 1));
     std::fprintf(out, "# frequency_GHz file_dB file_deg model_dB model_deg relative_difference\n");
     for (std::size_t k = 0; k < result.reference.frequency_hz.size(); ++k) {
         Complex file = result.reference.s[k][at];
@@ -157,7 +157,7 @@ TEST(CircuitCheck, RealFilesAreReproduced)
             convert_file(dir, c.name, touchstone, c.impedances, answer, library_name_for(c.name));
         ASSERT_EQ(conversion.run.exit_status, 0) << conversion.run.out;
         CheckResult result = check_library(conversion.library, touchstone, c.ports,
-                                           std::vector<double>(c.ports, c.impedance));
+                                           std::vector<double>(static_cast<std::size_t>(c.ports), c.impedance));
         EXPECT_TRUE(result.passed) << result.message;
         EXPECT_EQ(result.reference.frequency_hz.size(), c.points);
         if (const char* path = std::getenv("QUORVEL_PLOT_DATA");

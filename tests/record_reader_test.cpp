@@ -82,7 +82,8 @@ TEST(ReadFrequencyRecords, PairOrder)
         }
         for (int k = 1; k <= 2; ++k) {
             for (int i = 0; i < pairs; ++i) {
-                const ValuePair& pair = run.network->s_value[k][order[i].first][order[i].second];
+                const auto& [row, column] = order[static_cast<std::size_t>(i)];
+                const ValuePair& pair = run.network->s_value[k][row][column];
                 EXPECT_EQ(pair.first, 2 * i + 1) << ports << " " << i;
                 EXPECT_EQ(pair.second, 2 * i + 2) << ports << " " << i;
             }

@@ -95,14 +95,21 @@ Complex from_decibels(double decibels, double angle)
     return polar_degrees(std::pow(10.0, decibels / 20.0), angle);
 }
 
+// Port, node and pivot numbers are int, as ground is node -1 and the counts they run
+// up to are int; this is where one becomes a container index.
+std::size_t ix(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
 // Dense LU with partial pivoting; small enough for 8 ports (144 unknowns).
 struct DenseSystem {
     int size = 0;
     std::vector<Complex> a;  // row-major
     std::vector<int> pivot;
 
-    explicit DenseSystem(int n) : size(n), a(static_cast<std::size_t>(n) * n), pivot(n) {}
-    Complex& at(int row, int column) { return a[static_cast<std::size_t>(row) * size + column]; }
+    explicit DenseSystem(int n) : size(n), a(ix(n) * ix(n)), pivot(ix(n)) {}
+    Complex& at(int row, int column) { return a[ix(row) * ix(size) + ix(column)]; }
 
     // `scale`: the size of the terms that formed the entries, when they may cancel.
     bool factor(double scale = 0)
@@ -115,7 +122,7 @@ struct DenseSystem {
                 if (std::abs(at(r, k)) > std::abs(at(best, k))) best = r;
             }
             if (std::abs(at(best, k)) <= largest * 1e-14) return false;
-            pivot[k] = best;
+            pivot[ix(k)] = best;
             if (best != k) {
                 for (int c = 0; c < size; ++c) std::swap(at(k, c), at(best, c));
             }
@@ -131,15 +138,15 @@ struct DenseSystem {
 
     std::vector<Complex> solve(std::vector<Complex> b) const
     {
-        auto lu = [&](int row, int column) { return a[static_cast<std::size_t>(row) * size + column]; };
+        auto lu = [&](int row, int column) { return a[ix(row) * ix(size) + ix(column)]; };
         // factor() swapped whole rows, multipliers included: all swaps come first.
-        for (int k = 0; k < size; ++k) std::swap(b[k], b[pivot[k]]);
+        for (int k = 0; k < size; ++k) std::swap(b[ix(k)], b[ix(pivot[ix(k)])]);
         for (int k = 0; k < size; ++k) {
-            for (int r = k + 1; r < size; ++r) b[r] -= lu(r, k) * b[k];
+            for (int r = k + 1; r < size; ++r) b[ix(r)] -= lu(r, k) * b[ix(k)];
         }
         for (int k = size - 1; k >= 0; --k) {
-            for (int c = k + 1; c < size; ++c) b[k] -= lu(k, c) * b[c];
-            b[k] /= lu(k, k);
+            for (int c = k + 1; c < size; ++c) b[ix(k)] -= lu(k, c) * b[ix(c)];
+            b[ix(k)] /= lu(k, k);
         }
         return b;
     }
@@ -333,7 +340,7 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
         ref.error = "one impedance per port is needed";
         return ref;
     }
-    const std::size_t record_size = 1 + 2 * static_cast<std::size_t>(n) * n;
+    const std::size_t record_size = 1 + 2 * ix(n) * ix(n);
     double previous = 0;
     for (std::size_t at = 0; at < numbers.size(); at += record_size) {
         if (numbers[at] <= previous) break;  // a noise block, or the end of the network data
@@ -343,16 +350,16 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
         }
         previous = numbers[at];
         ref.frequency_hz.push_back(numbers[at] * unit);
-        SMatrix values(static_cast<std::size_t>(n) * n);
+        SMatrix values(ix(n) * ix(n));
         for (int pair = 0; pair < n * n; ++pair) {
-            double first = numbers[at + 1 + 2 * pair];
-            double second = numbers[at + 2 + 2 * pair];
+            double first = numbers[at + 1 + 2 * ix(pair)];
+            double second = numbers[at + 2 + 2 * ix(pair)];
             int row = pair / n, column = pair % n;
             if (n == 2) std::swap(row, column);  // X11 X21 X12 X22
             Complex value = format == 'M'   ? polar_degrees(first, second)
                             : format == 'D' ? from_decibels(first, second)
                                             : Complex(first, second);
-            values[static_cast<std::size_t>(row) * n + column] = value;
+            values[ix(row) * ix(n) + ix(column)] = value;
         }
         ref.values.push_back(values);
         if (ref.parameter == 'S') {
@@ -480,7 +487,7 @@ Solution solve_netlist(const Netlist& netlist, const std::vector<double>& freque
         auto [it, inserted] = node.try_emplace(name, static_cast<int>(node.size()));
         return it->second;
     };
-    for (int p = 0; p < ports; ++p) index_of(netlist.pins[p]);
+    for (int p = 0; p < ports; ++p) index_of(netlist.pins[ix(p)]);
     for (const NetlistResistor& r : netlist.resistors) {
         index_of(r.node_a);
         index_of(r.node_b);
@@ -516,7 +523,7 @@ Solution solve_netlist(const Netlist& netlist, const std::vector<double>& freque
             conductance(index_of(r.node_a), index_of(r.node_b), 1.0 / r.resistance);
         }
         // Each port sees a source of 1 V or 0 V behind its impedance, as a Norton equivalent.
-        for (int p = 0; p < ports; ++p) conductance(index_of(netlist.pins[p]), -1, 1.0 / impedance[p]);
+        for (int p = 0; p < ports; ++p) conductance(index_of(netlist.pins[ix(p)]), -1, 1.0 / impedance[ix(p)]);
         for (std::size_t j = 0; j < netlist.sources.size(); ++j) {
             const NetlistTableSource& e = netlist.sources[j];
             const TableRow& row = e.rows[k];
@@ -541,23 +548,23 @@ Solution solve_netlist(const Netlist& netlist, const std::vector<double>& freque
         }
         SolvedPoint point;
         point.frequency_hz = f;
-        point.voltage_wave_s.resize(static_cast<std::size_t>(ports) * ports);
-        point.power_wave_s.resize(static_cast<std::size_t>(ports) * ports);
+        point.voltage_wave_s.resize(ix(ports) * ix(ports));
+        point.power_wave_s.resize(ix(ports) * ix(ports));
         for (int m = 0; m < ports; ++m) {
-            std::vector<Complex> rhs(size);
-            rhs[index_of(netlist.pins[m])] = 1.0 / impedance[m];
+            std::vector<Complex> rhs(ix(size));
+            rhs[ix(index_of(netlist.pins[ix(m)]))] = 1.0 / impedance[ix(m)];
             std::vector<Complex> x = system.solve(rhs);
-            std::vector<Complex> a(ports), b(ports);
+            std::vector<Complex> a(ix(ports)), b(ix(ports));
             for (int p = 0; p < ports; ++p) {
-                Complex v = x[index_of(netlist.pins[p])];
-                Complex current_in = ((p == m ? 1.0 : 0.0) - v) / impedance[p];
-                a[p] = v + impedance[p] * current_in;
-                b[p] = v - impedance[p] * current_in;
+                Complex v = x[ix(index_of(netlist.pins[ix(p)]))];
+                Complex current_in = ((p == m ? 1.0 : 0.0) - v) / impedance[ix(p)];
+                a[ix(p)] = v + impedance[ix(p)] * current_in;
+                b[ix(p)] = v - impedance[ix(p)] * current_in;
             }
             for (int l = 0; l < ports; ++l) {
-                std::size_t at = static_cast<std::size_t>(l) * ports + m;
-                point.voltage_wave_s[at] = b[l] / a[m];
-                point.power_wave_s[at] = (b[l] / std::sqrt(impedance[l])) / (a[m] / std::sqrt(impedance[m]));
+                std::size_t at = ix(l) * ix(ports) + ix(m);
+                point.voltage_wave_s[at] = b[ix(l)] / a[ix(m)];
+                point.power_wave_s[at] = (b[ix(l)] / std::sqrt(impedance[ix(l)])) / (a[ix(m)] / std::sqrt(impedance[ix(m)]));
             }
         }
         solution.points.push_back(std::move(point));
@@ -617,7 +624,7 @@ CheckResult check_library(std::string_view library_text, std::string_view touchs
         for (const Complex& s : ref.s[k]) largest_value = std::max(largest_value, std::abs(s));
         for (int l = 0; l < n; ++l) {
             for (int m = 0; m < n; ++m) {
-                std::size_t at = static_cast<std::size_t>(l) * n + m;
+                std::size_t at = ix(l) * ix(n) + ix(m);
                 Complex expected = ref.s[k][at];
                 Complex model = result.solution.points[k].power_wave_s[at];
                 // Twice the rounding of the last written digit, and a floor for the solver.

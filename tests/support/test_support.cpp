@@ -202,7 +202,8 @@ std::map<std::string, std::string> snapshot(const std::string& root)
 std::string show_bytes(std::string_view bytes)
 {
     std::string shown;
-    for (unsigned char c : bytes) {
+    for (char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c == '\n') {
             shown += "\\n\n";
         } else if (c == '\r') {
