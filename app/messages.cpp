@@ -37,6 +37,14 @@ std::string count_text(int point_count)
     return text;
 }
 
+std::string values_beyond_text(long long line)
+{
+    std::string text = "Warning: Values beyond the record ignored in line ";
+    text += std::to_string(line);
+    text += ".\n";
+    return text;
+}
+
 std::string port_count_mismatch_text(std::string_view announced)
 {
     std::string text = "Number of ports must be ";

@@ -27,7 +27,7 @@ inline constexpr const char* USAGE_TEXT =
 inline constexpr const char* CANNOT_OPEN_TEXT = "Can't open file\n";
 inline constexpr const char* WOULD_OVERWRITE_TEXT = "Output file would overwrite the input file\n";
 inline constexpr const char* CANNOT_WRITE_TEXT = "Can't write file\n";
-inline constexpr const char* DATA_LOSS_TEXT = "Warning: Data loss because of too many frequency values.\n";
+inline constexpr const char* NO_MEMORY_TEXT = "Not enough memory\n";
 inline constexpr const char* NO_DATA_TEXT = "\nNo data processed\n";
 inline constexpr const char* COMPLETED_TEXT = "Processing completed\n";
 
@@ -38,6 +38,8 @@ const char* error_text(int code);
 std::string stop_text(double frequency_hz);
 // "%d frequency values will be processed.\n"
 std::string count_text(int point_count);
+// "Warning: Values beyond the record ignored in line %lld.\n"
+std::string values_beyond_text(long long line);
 
 // "Number of ports must be N for this file.\n", with N as the file announces it.
 std::string port_count_mismatch_text(std::string_view announced);

@@ -136,8 +136,8 @@ void report_records(const RecordResult& records)
         print_text(stop_text(records.stop_frequency_hz).c_str());
     }
     print_text(count_text(records.points_read).c_str());
-    if (records.ending == RecordEnding::POINT_LIMIT) {
-        print_text(DATA_LOSS_TEXT);
+    if (records.values_beyond_line != 0) {
+        print_text(values_beyond_text(records.values_beyond_line).c_str());
     }
 }
 
@@ -211,7 +211,12 @@ int run_conversion(int argument_count, const char* const* arguments)
         return refuse(nullptr);
     }
     write_port_network(*out, *network);
-    report_records(read_frequency_records(*in, *network));
+    const RecordResult records = read_frequency_records(*in, *network);
+    if (records.ending == RecordEnding::NO_MEMORY) {
+        abandon_library(library, *out);
+        return refuse(NO_MEMORY_TEXT);
+    }
+    report_records(records);
     write_source_tables(*out, *network);
     write_closing_line(*out);
 

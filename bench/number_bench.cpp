@@ -187,13 +187,14 @@ const NetworkData& row_network()
         n->format = DataFormat::RI;
         n->unit_multiplier = 1;
         n->point_count = ROW_POINTS;
+        reserve_points(*n, ROW_POINTS);
         const std::vector<double>& values = value_set("table");
         std::size_t next = 0;
         for (int k = 1; k <= ROW_POINTS; ++k) {
             n->frequency[k] = 1e6 * k;
             for (int l = 1; l <= ROW_PORTS; ++l) {
                 for (int m = 1; m <= ROW_PORTS; ++m) {
-                    n->s_value[k][l][m] = {values[next % values.size()], values[(next + 1) % values.size()]};
+                    s_value(*n, k, l, m) = {values[next % values.size()], values[(next + 1) % values.size()]};
                     next += 2;
                 }
             }
@@ -230,7 +231,7 @@ void bm_rows_snprintf(benchmark::State& state)
         for (int l = 1; l <= ROW_PORTS; ++l) {
             for (int m = 1; m <= ROW_PORTS; ++m) {
                 for (int k = 1; k <= ROW_POINTS; ++k) {
-                    const ValuePair& pair = network.s_value[k][l][m];
+                    const ValuePair& pair = s_value(network, k, l, m);
                     std::snprintf(row, sizeof row, "+(%s,%14e,%14e)\r\n", frequency_fields[static_cast<std::size_t>(k - 1)].c_str(),
                                   pair.first, pair.second);
                     std::fputs(row, file);

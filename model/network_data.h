@@ -5,7 +5,6 @@
 #include <string_view>
 
 inline constexpr int MAX_PORTS = 8;
-inline constexpr int MAX_POINTS = 8200;
 inline constexpr int LINE_CAPACITY = 1000;
 
 enum class DataFormat { DB, MA, RI };
@@ -31,15 +30,35 @@ struct NetworkData {
     // The stem of the input name; a view into the argument, so it holds any length.
     std::string_view subcircuit_name;
     DataFormat format;
+    ParameterKind parameter;
     int unit_multiplier;
     double reference_resistance;
     double port_impedance[MAX_PORTS + 1];
     int point_count;
-    double frequency[MAX_POINTS + 1];
-    ValuePair s_value[MAX_POINTS + 1][MAX_PORTS + 1][MAX_PORTS + 1];
+    // The points grow with the file: frequency[k] and s_series[l][m][k] hold room for
+    // points 1 to point_capacity. The writer goes through one parameter's points at a
+    // time, so each parameter has a series of its own; only the port_count squared
+    // series of rows and columns 1 to port_count exist.
+    int point_capacity;
+    double* frequency;
+    ValuePair* s_series[MAX_PORTS + 1][MAX_PORTS + 1];
 };
 
-// The record is about 10.7 MB: it lives in calloc storage, whose pages the system
-// zeroes only when first touched, so a small file does not pay for the whole block.
+// Zeroed; null when the memory cannot be had.
 NetworkData* create_network_data();
+// Frees the points' storage too.
 void destroy_network_data(NetworkData* network);
+
+// Makes room for points 1 to `count` of port_count squared series, keeping the points
+// already stored. False, with the room as it was, when the memory cannot be had.
+bool reserve_points(NetworkData& network, int count);
+
+// The pair of point k, row l, column m.
+inline ValuePair& s_value(NetworkData& network, int k, int l, int m)
+{
+    return network.s_series[l][m][k];
+}
+inline const ValuePair& s_value(const NetworkData& network, int k, int l, int m)
+{
+    return network.s_series[l][m][k];
+}

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
-#include <vector>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -124,6 +125,8 @@ void write_block(OutputStream& out, const NetworkData& network, const char* freq
                  int column)
 {
     write_block_head(out, network, row, column);
+    const ValuePair* const series = network.s_series[row][column];
+    char own_field[NUMBER_FORM_CAPACITY];
     const bool unwrap = network.format != DataFormat::RI;
     double phase_offset = 0.0;
     double previous_angle = 0.0;
@@ -131,7 +134,7 @@ void write_block(OutputStream& out, const NetworkData& network, const char* freq
         const int last = std::min(network.point_count, k + ROWS_PER_RESERVATION - 1);
         char* p = reserve_output(out, TABLE_ROW_SIZE * static_cast<std::size_t>(last - k + 1));
         for (; k <= last; ++k) {
-            const ValuePair& pair = network.s_value[k][row][column];
+            const ValuePair& pair = series[k];
             double second = pair.second;
             if (unwrap) {
                 // At most one step of 360 per point, measured between angles as read: a
@@ -143,7 +146,13 @@ void write_block(OutputStream& out, const NetworkData& network, const char* freq
                 previous_angle = second;
                 second += phase_offset;
             }
-            p = put_table_row(p, frequency_fields + FIELD_SIZE * static_cast<std::size_t>(k - 1), pair.first, second);
+            const char* frequency_field = own_field;
+            if (frequency_fields != nullptr) {
+                frequency_field = frequency_fields + FIELD_SIZE * static_cast<std::size_t>(k - 1);
+            } else {
+                put_exponent14(own_field, network.frequency[k] * static_cast<double>(network.unit_multiplier));
+            }
+            p = put_table_row(p, frequency_field, pair.first, second);
         }
         commit_output(out, p);
     }
@@ -154,16 +163,20 @@ void write_block(OutputStream& out, const NetworkData& network, const char* freq
 
 void write_source_tables(OutputStream& out, const NetworkData& network)
 {
-    // Every block repeats the same frequencies: their fields are formed once.
+    // Every block repeats the same frequencies: their fields are formed once, when there
+    // is room for them; a file as large as the memory has its fields formed row by row.
     const double multiplier = static_cast<double>(network.unit_multiplier);
-    std::vector<char> frequency_fields(FIELD_SIZE * static_cast<std::size_t>(network.point_count));
-    for (int k = 1; k <= network.point_count; ++k) {
-        put_exponent14(frequency_fields.data() + FIELD_SIZE * static_cast<std::size_t>(k - 1),
-                       network.frequency[k] * multiplier);
+    std::unique_ptr<char[]> frequency_fields(
+        new (std::nothrow) char[FIELD_SIZE * static_cast<std::size_t>(network.point_count) + 1]);
+    if (frequency_fields != nullptr) {
+        for (int k = 1; k <= network.point_count; ++k) {
+            put_exponent14(frequency_fields.get() + FIELD_SIZE * static_cast<std::size_t>(k - 1),
+                           network.frequency[k] * multiplier);
+        }
     }
     for (int row = 1; row <= network.port_count; ++row) {
         for (int column = 1; column <= network.port_count; ++column) {
-            write_block(out, network, frequency_fields.data(), row, column);
+            write_block(out, network, frequency_fields.get(), row, column);
         }
     }
 }

@@ -454,6 +454,10 @@ std::string library_from_parts(const std::string& touchstone, int ports, const s
     network->unit_multiplier = 1;
     for (int p = 1; p <= ports; ++p) network->port_impedance[p] = impedance[static_cast<std::size_t>(p - 1)];
     network->point_count = static_cast<int>(ref.frequency_hz.size());
+    if (!reserve_points(*network, network->point_count)) {
+        problem = "no memory for the points";
+        return {};
+    }
     for (int k = 1; k <= network->point_count; ++k) {
         const std::size_t point = static_cast<std::size_t>(k - 1);
         network->frequency[k] = ref.frequency_hz[point];
@@ -465,7 +469,7 @@ std::string library_from_parts(const std::string& touchstone, int ports, const s
         }
         for (int l = 1; l <= ports; ++l) {
             for (int m = 1; m <= ports; ++m) {
-                network->s_value[k][l][m] =
+                s_value(*network, k, l, m) =
                     pair_from_complex(network->format, s[static_cast<std::size_t>((l - 1) * ports + (m - 1))]);
             }
         }

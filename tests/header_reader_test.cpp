@@ -100,14 +100,24 @@ TEST(ReadHeader, WhatIsCopiedAndHandedOver)
         {"!a\n!b", NO_HASH, "*a\r\n*b\r\n", ""},
         {"no option line\n", NO_HASH, "", ""},
         {"!a\n\x1A# GHz S MA R 50\n", NO_HASH, "*a\r\n", ""},
-        {"#GHz S MA R 50\n", BAD_WORD, "*GHz S MA R 50\r\n", ""},  // word 4 is then "R"
-        {"# GHz S\n", BAD_WORD, "* GHz S\r\n", ""},
         {"# GHz S DBM R 50\n1 2 3\n", BAD_WORD, "* GHz S DBM R 50\r\n", "1 2 3\n"},
-        // Once the leading comments are over, the first "#" anywhere opens the option line.
-        {"!a\n\n! b # c\n# GHz S MA R 50\n", BAD_WORD, "*a\r\n* c\r\n", "# GHz S MA R 50\n"},
+        {"# GHz\0 S MA R 50\n1"sv, BAD_WORD, "* GHz\0 S MA R 50\r\n"sv, "1"},
+        // The words may come in any order or not at all.
+        {"#GHz S MA R 50\n1", COMPLETE, "*GHz S MA R 50\r\n", "1"},
+        {"#\n1", COMPLETE, "*\r\n", "1"},
+        // While the "#" is searched, a "!" passes over the rest of its line, so a "#" in a
+        // comment opens no option line; comments there are not copied.
+        {"!a\n\n! b # c\n# GHz S MA R 50\n1", COMPLETE, "*a\r\n* GHz S MA R 50\r\n", "1"},
+        {"\n x ! # MHz\n# RI\n1", COMPLETE, "* RI\r\n", "1"},
+        {"\n! # MHz", NO_HASH, "", ""},
         // A first character other than "!" copies no leading comment.
         {" !x\n# GHz S MA R 50\n1", COMPLETE, "* GHz S MA R 50\r\n", "1"},
-        {"\xEF\xBB\xBF! x\n# GHz S MA R 50\n1", COMPLETE, "* GHz S MA R 50\r\n", "1"},
+        // A byte-order mark at the very start is passed over; anywhere else it is text.
+        {"\xEF\xBB\xBF! x\n# GHz S MA R 50\n1", COMPLETE, "* x\r\n* GHz S MA R 50\r\n", "1"},
+        {"\xEF\xBB\xBF# MHz\n1", COMPLETE, "* MHz\r\n", "1"},
+        {"\xEF\xBB! x\n# GHz S MA R 50\n1", COMPLETE, "* GHz S MA R 50\r\n", "1"},
+        {"!\xEF\xBB\xBF\n# GHz S MA R 50\n1", COMPLETE, "*\xEF\xBB\xBF\r\n* GHz S MA R 50\r\n", "1"},
+        {"\xEF\xBB\xBF", NO_HASH, "", ""},
         {"!a # b\n# GHz S MA R 50\n1", COMPLETE, "*a # b\r\n* GHz S MA R 50\r\n", "1"},
         // The comments after the option line end at the first line that opens none.
         {"# GHz S MA R 50\n!# x\n!\n\n! later\n1", COMPLETE,
@@ -115,7 +125,7 @@ TEST(ReadHeader, WhatIsCopiedAndHandedOver)
         {"# GHz S MA R 50", COMPLETE, "* GHz S MA R 50\r\n", ""},
         {"# GHz S MA R 50\n! last", COMPLETE, "* GHz S MA R 50\r\n* last\r\n", ""},
         // A byte 0 is a character like any other.
-        {"!a\0b\n# GHz\0 S MA R 50\n1"sv, COMPLETE, "*a\0b\r\n* GHz\0 S MA R 50\r\n"sv, "1"},
+        {"!a\0b\n# GHz S MA R 50\n1"sv, COMPLETE, "*a\0b\r\n* GHz S MA R 50\r\n"sv, "1"},
         // CR LF reads as LF; a lone CR is copied as it stands.
         {"!a\rb\r\n# GHz S MA R 50\r\n!c\r\n1\r\n", COMPLETE,
          "*a\rb\r\n* GHz S MA R 50\r\n*c\r\n", "1\n"},
@@ -139,17 +149,22 @@ TEST(ReadHeader, OptionLineSetsTheRecord)
     EXPECT_EQ(run.network->port_impedance[1], 75.0);
     EXPECT_EQ(run.network->port_impedance[2], 75.0);
 
-    // A sixth word without a number leaves the reference as it was.
-    for (std::string_view line : {"# GHz S MA R ohm", "# GHz S MA R ."}) {
-        HeaderRun unread = run_header(std::string(line) + "\n");
-        ASSERT_TRUE(unread.ok) << line;
-        EXPECT_EQ(unread.network->unit_multiplier, 1000000000) << line;
-        EXPECT_EQ(unread.network->reference_resistance, 0.0) << line;
-        EXPECT_EQ(unread.network->port_impedance[1], 0.0) << line;
-    }
+    // Every word left out takes its default, and the parameter is kept.
+    HeaderRun bare = run_header("#\n", 2);
+    ASSERT_TRUE(bare.ok);
+    EXPECT_EQ(bare.network->format, DataFormat::MA);
+    EXPECT_EQ(bare.network->parameter, ParameterKind::S);
+    EXPECT_EQ(bare.network->unit_multiplier, 1000000000);
+    EXPECT_EQ(bare.network->reference_resistance, 50.0);
+    EXPECT_EQ(bare.network->port_impedance[2], 50.0);
+    HeaderRun z = run_header("# R 75 z MHz\n", 2);
+    ASSERT_TRUE(z.ok);
+    EXPECT_EQ(z.network->parameter, ParameterKind::Z);
+    EXPECT_EQ(z.network->reference_resistance, 75.0);
 
     // A refused option line sets nothing, but its copy is handed out first.
     HeaderRun refused = run_header("# GHz S XX R 50\n");
+    EXPECT_EQ(run_header("# GHz S MA R ohm\n").ending, BAD_WORD);
     EXPECT_EQ(refused.ending, BAD_WORD);
     EXPECT_EQ(refused.network->unit_multiplier, 0);
     EXPECT_EQ(refused.network->reference_resistance, 0.0);

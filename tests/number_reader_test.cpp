@@ -57,7 +57,6 @@ TEST(ReadNumber, FormsAndWhatStaysUnread)
         {"e5", UNSET, 'e'},
         {"inf", UNSET, 'i'},
         {"nan", UNSET, 'n'},
-        {"!1", UNSET, '!'},
         {"", UNSET, END_OF_INPUT},
         {"1e400", INF, END_OF_INPUT},
         {"-1e400", -INF, END_OF_INPUT},
@@ -93,6 +92,44 @@ TEST(ReadNumber, FormsAndWhatStaysUnread)
     value = UNSET;
     read_number(*in, value);
     EXPECT_TRUE(value == 0.0 && std::signbit(value));
+}
+
+TEST(ReadNumber, CommentsAreWhiteSpaceInTheInput)
+{
+    constexpr double UNSET = -12345.0;
+    struct Case {
+        const char* text;
+        double value;  // UNSET: nothing stored
+        int next;      // the character read after the number
+    };
+    const Case cases[] = {
+        {"!1", UNSET, END_OF_INPUT},
+        {"! c 5\n 7,", 7.0, ','},
+        {" ! a\n\t! b\r\n-2x", -2.0, 'x'},
+        {"!\n!\n", UNSET, END_OF_INPUT},
+        {"1!2", 1.0, '!'},
+        {"!\x1A" "3", UNSET, END_OF_INPUT},
+    };
+    for (const Case& c : cases) {
+        for (bool by_char : {false, true}) {
+            auto in = memory_stream(c.text);
+            double value = UNSET;
+            bool found = by_char ? read_number_by_char(*in, value) : read_number(*in, value);
+            EXPECT_EQ(found, c.value != UNSET) << c.text << by_char;
+            EXPECT_EQ(value, c.value) << c.text << by_char;
+            EXPECT_EQ(read_char(*in), c.next) << c.text << by_char;
+        }
+    }
+    // In a text, a "!" is no comment, and no number.
+    double value = UNSET;
+    EXPECT_FALSE(read_number_text("!1", value));
+    EXPECT_EQ(value, UNSET);
+
+    auto in = memory_stream(" ! c\n\t1");
+    EXPECT_TRUE(skip_to_number(*in));
+    EXPECT_EQ(read_char(*in), '1');
+    auto empty = memory_stream(" ! c\n\t ! d");
+    EXPECT_FALSE(skip_to_number(*empty));
 }
 
 TEST(ReadNumber, DigitsPastTheKeptOnesStillDecide)

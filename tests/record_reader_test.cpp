@@ -54,12 +54,12 @@ std::string one_port_records(int count)
 TEST(ReadFrequencyRecords, PairOrder)
 {
     for (int ports : {1, 2, 3, 8}) {
-        // Frequency 1, then the numbers 1, 2, 3 ... five to a line, so that records run
-        // over several lines; then a second record at frequency 2.
+        // Frequency 1, then the numbers 1, 2, 3 ... five to a line, each line ending in a
+        // comment, so that records run over several lines; then a second record at 2.
         std::string record = "1";
         int pairs = ports * ports;
         for (int i = 1; i <= 2 * pairs; ++i) {
-            record += i % 5 == 0 ? '\n' : ' ';
+            record += i % 5 == 0 ? " ! row\n" : " ";
             record += std::to_string(i);
         }
         record += " ! rest of the last line\n";
@@ -83,7 +83,7 @@ TEST(ReadFrequencyRecords, PairOrder)
         for (int k = 1; k <= 2; ++k) {
             for (int i = 0; i < pairs; ++i) {
                 const auto& [row, column] = order[static_cast<std::size_t>(i)];
-                const ValuePair& pair = run.network->s_value[k][row][column];
+                const ValuePair& pair = s_value(*run.network, k, row, column);
                 EXPECT_EQ(pair.first, 2 * i + 1) << ports << " " << i;
                 EXPECT_EQ(pair.second, 2 * i + 2) << ports << " " << i;
             }
@@ -93,8 +93,8 @@ TEST(ReadFrequencyRecords, PairOrder)
 
 TEST(ReadFrequencyRecords, HowTheReadingEnds)
 {
-    // The reading either ends with the input after a whole record, or stops after the
-    // frequency given, in hertz, which the stop message shows.
+    // The reading either ends with the input where a frequency is expected, or stops
+    // after the frequency given, in hertz, which the stop message shows.
     struct Ending {
         RecordEnding ending;
         double stop_hz;
@@ -109,24 +109,35 @@ TEST(ReadFrequencyRecords, HowTheReadingEnds)
         std::vector<double> points;
     };
     const Case cases[] = {
-        {"", stop_at_0, {}},
-        {"0 1 2\n", stop_at_0, {}},
+        {"", ENDED, {}},
+        {"\n \t\n! only comments\n", ENDED, {}},
+        // A DC point may come first, and only first; a negative or missing one may not.
+        {"0 1 2\n", ENDED, {0}},
+        {"0 1 2\n0.5 1 2\n", ENDED, {0, 0.5}},
+        {"-0 1 2\n", ENDED, {-0.0}},
+        {"0 1 2\n0 1 2\n", stop_at_0, {0}},
+        {"1 1 1\n0 2 2\n", stop_at_1, {1}},
         {"-1 1 2\n2 1 2\n", stop_at_0, {}},
+        {"- 0.5 10\n", stop_at_0, {}},
         {"1 1 1\n2 2 2\n", ENDED, {1, 2}},
         {"1 1 1\n1.5 2 2\n1.5 3 3\n5 5 5\n", stop_at_1_5, {1, 1.5}},  // equal
         {"1.5 1 1\n1 2 2\n", stop_at_1_5, {1.5}},                      // smaller
         {"1 1 1\nabc\n2 2 2\n", stop_at_1, {1}},                        // text
         {"1 1 1\n\n\n", ENDED, {1}},
-        // Comment lines right after a record's line are skipped; after a blank line a
-        // "!" stands where a frequency is expected.
-        {"1 1 1 9 9 ! c\n! d\n!e\n2 2 2\n! f", ENDED, {1, 2}},
-        {"1 1 1\n  \n\n! c\n2 2 2\n", stop_at_1, {1}},
-        {"\n! c\n1 1 1\n", stop_at_0, {}},
-        // Tabs and the like are no blanks between records, but white space to a number.
+        // A "!" wherever a number is expected is a comment to the end of its line: after
+        // a record, after empty or indented lines, inside a record, directly after a number.
+        {"1 1 1 ! c\n! d\n!e\n2 2 2\n! f", ENDED, {1, 2}},
+        {"1 1 1\n  \n\n! c\n2 2 2\n", ENDED, {1, 2}},
+        {"\n! c\n1 1 1\n", ENDED, {1}},
+        {"\t! c\n\t! d\n1 1 1\n", ENDED, {1}},
+        {"1 1 ! c\n  1\n2 ! c\n2 2\n", ENDED, {1, 2}},
+        {"1.0!x\n1 1\n2!\n2!\n2!", ENDED, {1, 2}},
+        {"1 1 1\n! 0 0 0", ENDED, {1}},
+        // White space of any kind may follow the last record.
         {"1 1 1\n\t\t\n2 2 2\n", ENDED, {1, 2}},
-        {"1 1 1\n \n\t", stop_at_1, {1}},
-        {"1 1 1\n\f", stop_at_1, {1}},
-        {"1 1 1\n\r", stop_at_1, {1}},
+        {"1 1 1\n \n\t", ENDED, {1}},
+        {"1 1 1\n\f", ENDED, {1}},
+        {"1 1 1\n\r", ENDED, {1}},
         {"1 1 1\r\n2 2 2\r\n", ENDED, {1, 2}},
         {"1 1 1\n2 2 2", ENDED, {1, 2}},
         {"1 1 1\n2 2 2\n! no line feed", ENDED, {1, 2}},
@@ -150,8 +161,8 @@ TEST(ReadFrequencyRecords, HowTheReadingEnds)
     }
 
     RecordRun pairs = run_records("1 0.5 -90\n2 0.25 45 ! c\n", 1);
-    EXPECT_EQ(pairs.network->s_value[2][1][1].first, 0.25);
-    EXPECT_EQ(pairs.network->s_value[2][1][1].second, 45.0);
+    EXPECT_EQ(s_value(*pairs.network, 2, 1, 1).first, 0.25);
+    EXPECT_EQ(s_value(*pairs.network, 2, 1, 1).second, 45.0);
 
     // The stop frequency is in hertz; the stored frequency keeps the file's unit.
     RecordRun kilohertz = run_records("250 1 1\n250 1 1\n", 1, 1000);
@@ -160,26 +171,66 @@ TEST(ReadFrequencyRecords, HowTheReadingEnds)
     EXPECT_EQ(kilohertz.result.stop_frequency_hz, 250000.0);
 }
 
-TEST(ReadFrequencyRecords, PointLimit)
+TEST(ReadFrequencyRecords, ValuesBeyondARecord)
 {
+    // The line of the first stored record whose last line holds more than blanks and a
+    // comment after its last number; 0 for none.
     struct Case {
-        std::string after;  // what follows 8200 records
-        bool warning;       // the points read may be fewer than the file holds
+        std::string_view bytes;
+        int ports;
+        long long line;
     };
     const Case cases[] = {
-        {"", false},
-        {"! c\n! d\n \n\n  ", false},
-        {"8201 0.5 -90\n", true},
-        {"1 0.5 -90\n", true},  // record 8201 is not read, so nothing stops at it
-        {"\t", true},
-        {"\n! c\n", true},
+        {"1 1 1\n2 2 2 ! c\n3 3 3!c\n4 4 4 \t\v\f\r\n", 1, 0},
+        {"1 1 1 9\n", 1, 1},
+        {"1 1 1\n2 2 2 3 3\n", 1, 2},
+        {"1 1 1\n2 2 2 x\n", 1, 2},
+        {"1 1 1\n2 2 2 9\n3 3 3 9\n", 1, 2},           // only the first is named
+        {"1 1 1\r\n\r\n2 2 2 9\r\n", 1, 3},            // CR LF is one line end
+        {"1 1 1\r2 2 2\n", 1, 1},                      // a lone CR is none
+        {"! c\n\n1 1 1\n  ! c\n2 2 2 , 9\n", 1, 5},
+        {"1 1 1\n0 1 1 9\n", 1, 0},                    // a record not stored is not looked at
+        {"1 1 1\n2 2 9", 1, 0},
+        // A 2-port file read as one port: the rest of every line is left over.
+        {"1 1 1 2 2 3 3 4 4\n2 1 1 2 2 3 3 4 4\n", 1, 1},
+        // A record broken over two lines whose second line goes on.
+        {"1 1 1 2 2\n3 3 4 4 7\n", 2, 2},
+        {"1 1 1 2 2\n3 3 4 4\n", 2, 0},
     };
     for (const Case& c : cases) {
-        RecordRun run = run_records(one_port_records(MAX_POINTS) + c.after);
-        EXPECT_EQ(run.network->point_count, MAX_POINTS) << show_bytes(c.after);
-        EXPECT_EQ(run.network->frequency[MAX_POINTS], MAX_POINTS);
-        EXPECT_EQ(run.result.ending, c.warning ? RecordEnding::POINT_LIMIT : RecordEnding::INPUT_ENDED)
-            << show_bytes(c.after);
+        RecordRun run = run_records(c.bytes, c.ports);
+        EXPECT_EQ(run.result.values_beyond_line, c.line) << show_bytes(c.bytes);
+        EXPECT_NE(run.network->point_count, 0) << show_bytes(c.bytes);
+    }
+
+    // Lines are counted across the reader's blocks.
+    RecordRun far = run_records(one_port_records(60000) + "60001 1 1 extra\n60002 1 1 extra\n");
+    EXPECT_EQ(far.network->point_count, 60002);
+    EXPECT_EQ(far.result.values_beyond_line, 60001);
+}
+
+TEST(ReadFrequencyRecords, NoPointLimit)
+{
+    // Every record is kept, however many: the storage grows with the file.
+    for (int ports : {1, 2, 4}) {
+        std::string text;
+        const int count = 20001;
+        for (int k = 1; k <= count; ++k) {
+            text += std::to_string(k);
+            for (int i = 1; i <= ports * ports; ++i) {
+                text.append(" ").append(std::to_string(k % 1000)).append(" ").append(std::to_string(i));
+            }
+            text += '\n';
+        }
+        RecordRun run = run_records(text + "! end\n", ports);
+        ASSERT_EQ(run.network->point_count, count) << ports;
+        EXPECT_EQ(run.result.ending, RecordEnding::INPUT_ENDED);
+        EXPECT_EQ(run.result.values_beyond_line, 0);
+        for (int k : {1, 8191, 8192, 8200, 8201, 16384, count}) {
+            EXPECT_EQ(run.network->frequency[k], k) << ports;
+            EXPECT_EQ(s_value(*run.network, k, ports, ports).first, k % 1000) << ports << " " << k;
+            EXPECT_EQ(s_value(*run.network, k, ports, ports).second, ports * ports) << ports << " " << k;
+        }
     }
 }
 
@@ -221,8 +272,8 @@ TEST(ReadFrequencyRecords, CrLfFilesGiveTheSamePoints)
             ASSERT_EQ(read[0]->frequency[k], read[1]->frequency[k]) << name << " " << k;
             for (int l = 1; l <= ports; ++l) {
                 for (int m = 1; m <= ports; ++m) {
-                    ASSERT_EQ(read[0]->s_value[k][l][m].first, read[1]->s_value[k][l][m].first);
-                    ASSERT_EQ(read[0]->s_value[k][l][m].second, read[1]->s_value[k][l][m].second);
+                    ASSERT_EQ(s_value(*read[0], k, l, m).first, s_value(*read[1], k, l, m).first);
+                    ASSERT_EQ(s_value(*read[0], k, l, m).second, s_value(*read[1], k, l, m).second);
                 }
             }
         }

@@ -19,12 +19,16 @@ struct NetworkDeleter {
 };
 using Network = std::unique_ptr<NetworkData, NetworkDeleter>;
 
+// The most points that a test here writes.
+constexpr int LARGEST_TABLE = 8200;
+
 Network make_network(int port_count, DataFormat format, int unit_multiplier = 1)
 {
     Network network(create_network_data());
     network->port_count = port_count;
     network->format = format;
     network->unit_multiplier = unit_multiplier;
+    EXPECT_TRUE(reserve_points(*network, LARGEST_TABLE));
     return network;
 }
 
@@ -56,7 +60,7 @@ Network one_port(DataFormat format, const std::vector<double>& angles)
     network->point_count = static_cast<int>(angles.size());
     for (std::size_t k = 1; k <= angles.size(); ++k) {
         network->frequency[k] = static_cast<double>(k);
-        network->s_value[k][1][1] = {1.0, angles[k - 1]};
+        s_value(*network, static_cast<int>(k), 1, 1) = {1.0, angles[k - 1]};
     }
     return network;
 }
@@ -94,14 +98,14 @@ TEST(SourceTables, PhaseUnwrapping)
 TEST(SourceTables, FormatsChooseCommentKeywordAndUnwrapping)
 {
     Network db = one_port(DataFormat::DB, {-170, 170});
-    db->s_value[1][1][1].first = -3.5;
+    s_value(*db, 1, 1, 1).first = -3.5;
     std::string expected = one_port_block("DB PHASE", "DB", {"-1.700000e+002", "-1.900000e+002"});
     expected.replace(expected.find(", 1.000000e+000,-1.7"), 20, ",-3.500000e+000,-1.7");
     EXPECT_EQ(show_bytes(tables(*db)), show_bytes(expected));
 
     // Real and imaginary parts are written as read, however far beyond 180.
     Network ri = one_port(DataFormat::RI, {250, -170, 170, 1e6});
-    ri->s_value[1][1][1].first = 0.1;
+    s_value(*ri, 1, 1, 1).first = 0.1;
     expected = one_port_block("REAL IMAG", "R_I",
                               {" 2.500000e+002", "-1.700000e+002", " 1.700000e+002", " 1.000000e+006"});
     expected.replace(expected.find(", 1.000000e+000, 2.5"), 20, ", 1.000000e-001, 2.5");
@@ -125,7 +129,7 @@ TEST(SourceTables, FrequencyInHertz)
         Network network = make_network(1, DataFormat::RI, c.unit_multiplier);
         network->point_count = 1;
         network->frequency[1] = c.frequency;
-        network->s_value[1][1][1] = {0.5, -0.25};
+        s_value(*network, 1, 1, 1) = {0.5, -0.25};
         EXPECT_EQ(show_bytes(tables(*network)),
                   show_bytes(std::string("*S11 FREQ REAL IMAG\r\nE11 11 2 FREQ {V(10,2)}= R_I\r\n+(") + c.field +
                              ", 5.000000e-001,-2.500000e-001)\r\n\r\n"));
@@ -139,14 +143,14 @@ TEST(SourceTables, TwoPortBlocksTakeTheirOwnPairsAndStartAfresh)
     network->frequency[1] = 0.1;
     network->frequency[2] = 0.2;
     // S11 ends with an offset of -360; S12 must not inherit it.
-    network->s_value[1][1][1] = {0.1, 0.0};
-    network->s_value[2][1][1] = {0.2, 190.0};
-    network->s_value[1][1][2] = {0.3, 10.0};
-    network->s_value[2][1][2] = {0.4, 20.0};
-    network->s_value[1][2][1] = {0.5, -30.0};
-    network->s_value[2][2][1] = {0.6, -40.0};
-    network->s_value[1][2][2] = {0.7, 50.0};
-    network->s_value[2][2][2] = {0.8, 60.0};
+    s_value(*network, 1, 1, 1) = {0.1, 0.0};
+    s_value(*network, 2, 1, 1) = {0.2, 190.0};
+    s_value(*network, 1, 1, 2) = {0.3, 10.0};
+    s_value(*network, 2, 1, 2) = {0.4, 20.0};
+    s_value(*network, 1, 2, 1) = {0.5, -30.0};
+    s_value(*network, 2, 2, 1) = {0.6, -40.0};
+    s_value(*network, 1, 2, 2) = {0.7, 50.0};
+    s_value(*network, 2, 2, 2) = {0.8, 60.0};
     EXPECT_EQ(show_bytes(tables(*network)), show_bytes("*S11 FREQ MAG PHASE\r\n"
                                                        "E11 11 12 FREQ {V(10,3)}= MAG\r\n"
                                                        "+( 1.000000e+008, 1.000000e-001, 0.000000e+000)\r\n"
@@ -177,10 +181,10 @@ TEST(SourceTables, UnequalImpedancesScaleTheControl)
     network->port_impedance[2] = 75;
     network->point_count = 1;
     network->frequency[1] = 100;
-    network->s_value[1][1][1] = {0.1, 0.2};
-    network->s_value[1][1][2] = {0.3, 0.4};
-    network->s_value[1][2][1] = {0.5, 0.6};
-    network->s_value[1][2][2] = {0.7, 0.8};
+    s_value(*network, 1, 1, 1) = {0.1, 0.2};
+    s_value(*network, 1, 1, 2) = {0.3, 0.4};
+    s_value(*network, 1, 2, 1) = {0.5, 0.6};
+    s_value(*network, 1, 2, 2) = {0.7, 0.8};
     EXPECT_EQ(show_bytes(tables(*network)), show_bytes("*S11 FREQ REAL IMAG\r\n"
                                                        "E11 11 12 FREQ {V(10,3)}= R_I\r\n"
                                                        "+( 1.000000e+008, 1.000000e-001, 2.000000e-001)\r\n"
@@ -273,15 +277,15 @@ TEST(SourceTables, LargestNetworkRowsAreWhole)
     // 64 blocks of 8200 rows cross the output buffer many times; every row keeps
     // its 49 bytes and the last point of the last block comes out last.
     Network network = make_network(8, DataFormat::MA, 1000);
-    network->point_count = MAX_POINTS;
-    for (int k = 1; k <= MAX_POINTS; ++k) {
+    network->point_count = LARGEST_TABLE;
+    for (int k = 1; k <= LARGEST_TABLE; ++k) {
         network->frequency[k] = k;
-        network->s_value[k][8][8] = {-k * 1e-3, 0.0};
+        s_value(*network, k, 8, 8) = {-k * 1e-3, 0.0};
     }
     std::string file = tables(*network);
     // Per block: the comment line (21 bytes), the source line (31, or 30 in the last
     // column), the rows and the empty line.
-    EXPECT_EQ(file.size(), 64u * (21 + MAX_POINTS * 49 + 2) + 56u * 31 + 8u * 30);
+    EXPECT_EQ(file.size(), 64u * (21 + LARGEST_TABLE * 49 + 2) + 56u * 31 + 8u * 30);
     const std::string end = "+( 8.200000e+006,-8.200000e+000, 0.000000e+000)\r\n\r\n";
     EXPECT_EQ(file.substr(file.size() - end.size()), end);
 }
@@ -298,7 +302,7 @@ TEST(SourceTables, RowsAcrossReservationsAndHandOvers)
         network->frequency[k] = 0.5 * k;
         for (int l = 1; l <= 2; ++l) {
             for (int m = 1; m <= 2; ++m) {
-                network->s_value[k][l][m] = {(k * 10 + l * 3 + m) * 1.0000001e-4, -k * 0.37 - l + m * 1e-9};
+                s_value(*network, k, l, m) = {(k * 10 + l * 3 + m) * 1.0000001e-4, -k * 0.37 - l + m * 1e-9};
             }
         }
     }
@@ -314,7 +318,7 @@ TEST(SourceTables, RowsAcrossReservationsAndHandOvers)
                         std::to_string(m) + " " + std::to_string(l) + std::to_string(m) + " " + chain_end +
                         " FREQ {V(" + std::to_string(m) + "0,3)}= R_I\r\n";
             for (int k = 1; k <= network->point_count; ++k) {
-                const ValuePair& pair = network->s_value[k][l][m];
+                const ValuePair& pair = s_value(*network, k, l, m);
                 expected += "+(" + field(network->frequency[k] * 1e6) + "," + field(pair.first) + "," +
                             field(pair.second) + ")\r\n";
             }
@@ -332,8 +336,8 @@ TEST(SourceTables, NonFiniteValuesKeepTheirField)
     network->point_count = 2;
     network->frequency[1] = 1.0;
     network->frequency[2] = 2.0;
-    network->s_value[1][1][1] = {std::numeric_limits<double>::infinity(), std::nan("")};
-    network->s_value[2][1][1] = {-std::numeric_limits<double>::infinity(), 10.0};
+    s_value(*network, 1, 1, 1) = {std::numeric_limits<double>::infinity(), std::nan("")};
+    s_value(*network, 2, 1, 1) = {-std::numeric_limits<double>::infinity(), 10.0};
     EXPECT_EQ(show_bytes(tables(*network)), show_bytes("*S11 FREQ MAG PHASE\r\nE11 11 2 FREQ {V(10,2)}= MAG\r\n"
                                                        "+( 1.000000e+000,           inf,           nan)\r\n"
                                                        "+( 2.000000e+000,          -inf, 1.000000e+001)\r\n"

@@ -52,10 +52,11 @@ TEST(SubcircuitWriter, WorkedExampleLoad)
     network->unit_multiplier = 1000000;
     network->reference_resistance = 50.0;
     network->point_count = 2;
+    ASSERT_TRUE(reserve_points(*network, 2));
     network->frequency[1] = 100.0;
     network->frequency[2] = 200.0;
-    network->s_value[1][1][1] = {0.5, -170.0};
-    network->s_value[2][1][1] = {0.4, 170.0};
+    s_value(*network, 1, 1, 1) = {0.5, -170.0};
+    s_value(*network, 2, 1, 1) = {0.4, 170.0};
 
     std::string file = written([&](OutputStream& out) {
         write_first_line(out, *network);

@@ -46,16 +46,15 @@ HeaderLine option_line(HeaderReader& header, InputStream& in, NetworkData& netwo
 {
     std::string_view text = read_line(header, in);
     OptionLine option = read_option_words(text);
-    if (!option.format_known) {
+    if (!option.accepted) {
         // The line is still handed out, so that its copy comes before the refusal.
         finish(header, HeaderLineKind::BAD_FORMAT);
         return {HeaderLineKind::OPTION_LINE, text};
     }
     network.format = option.format;
+    network.parameter = option.parameter;
     network.unit_multiplier = option.unit_multiplier;
-    if (option.reference_read) {
-        network.reference_resistance = option.reference_resistance;
-    }
+    network.reference_resistance = option.reference_resistance;
     int ports = network.port_count < MAX_PORTS ? network.port_count : MAX_PORTS;
     for (int p = 1; p <= ports; ++p) {
         if (network.impedance_count == 0) {
@@ -75,6 +74,7 @@ HeaderLine read_header_line(HeaderReader& header, InputStream& in, NetworkData& 
 {
     switch (header.stage) {
     case HeaderStage::START:
+        skip_byte_order_mark(in);
         header.next = read_char(in);
         header.stage = HeaderStage::LEADING_COMMENTS;
         [[fallthrough]];
@@ -82,10 +82,14 @@ HeaderLine read_header_line(HeaderReader& header, InputStream& in, NetworkData& 
         if (header.next == '!') {
             return comment_line(header, in);
         }
-        // Whatever stands between the leading comments and the "#" is passed over uncopied.
+        // Whatever stands between the leading comments and the "#" is passed over uncopied;
+        // a "#" inside a comment there opens no option line.
         while (header.next != '#') {
             if (header.next == END_OF_INPUT) {
                 return finish(header, HeaderLineKind::NO_OPTION_LINE);
+            }
+            if (header.next == '!') {
+                skip_past_line_feed(in);
             }
             header.next = read_char(in);
         }

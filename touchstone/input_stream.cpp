@@ -12,6 +12,15 @@ void reset_block(InputStream& in)
     in.end = in.block + 1;
 }
 
+long long line_feeds_in(const unsigned char* start, const unsigned char* stop)
+{
+    long long count = 0;
+    for (const unsigned char* p = start; p != stop; ++p) {
+        count += *p == '\n';
+    }
+    return count;
+}
+
 std::size_t fetch(InputStream& in, unsigned char* to, std::size_t room)
 {
     if (in.file != nullptr) {
@@ -56,6 +65,7 @@ bool open_input_file(InputStream& in, const char* name)
     in.source_end = nullptr;
     in.at_end = in.file == nullptr;
     in.held_cr = false;
+    in.line_feeds_passed = 0;
     reset_block(in);
     if (in.file == nullptr) {
         return false;
@@ -72,6 +82,7 @@ void open_input_memory(InputStream& in, std::string_view bytes)
     in.source_end = in.source + bytes.size();
     in.at_end = false;
     in.held_cr = false;
+    in.line_feeds_passed = 0;
     reset_block(in);
 }
 
@@ -90,6 +101,10 @@ void close_input(InputStream& in)
 
 int read_char_refill(InputStream& in)
 {
+    // Every character of the fill that ends here has been read: a character pushed back
+    // went into the slot it came from.
+    in.line_feeds_passed += line_feeds_in(in.block + 1, in.end);
+    reset_block(in);
     while (!in.at_end) {
         unsigned char* const start = in.block + 1;
         std::size_t count = 0;
@@ -122,6 +137,22 @@ int read_char_refill(InputStream& in)
     }
     reset_block(in);
     return END_OF_INPUT;
+}
+
+long long current_line_number(const InputStream& in)
+{
+    return in.line_feeds_passed + line_feeds_in(in.block + 1, in.next) + 1;
+}
+
+void skip_byte_order_mark(InputStream& in)
+{
+    const int first = read_char(in);
+    // A fill holds the whole file, or more than three bytes of it.
+    if (first == 0xEF && in.end - in.next >= 2 && in.next[0] == 0xBB && in.next[1] == 0xBF) {
+        in.next += 2;
+        return;
+    }
+    push_back_char(in, first);
 }
 
 void push_back_char(InputStream& in, int c)

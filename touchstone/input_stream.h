@@ -22,6 +22,8 @@ struct InputStream {
                                     // every later read is END_OF_INPUT
     bool held_cr;                   // the last byte of the previous fill was a CR whose
                                     // partner, if any, is the first byte of the next fill
+    long long line_feeds_passed;    // in the fills before the current one: counted once per
+                                    // fill, so that reading a character stays a compare and a load
     unsigned char block[INPUT_BLOCK_SIZE];
 };
 
@@ -45,6 +47,12 @@ inline int read_char(InputStream& in)
 
 // Takes characters up to and including the next line feed, or to the end of the input.
 void skip_past_line_feed(InputStream& in);
+
+// The number of the line that the next character belongs to, counting from 1.
+long long current_line_number(const InputStream& in);
+
+// Passes over a UTF-8 byte-order mark at the very start of the input.
+void skip_byte_order_mark(InputStream& in);
 
 // Pushing back END_OF_INPUT does nothing: the input simply stays at its end.
 void push_back_char(InputStream& in, int c);

@@ -322,7 +322,7 @@ inline Scan scan_in_place(const unsigned char* const p, const unsigned char* con
 
 }  // namespace
 
-bool read_number(InputStream& in, double& value)
+bool skip_to_number(InputStream& in)
 {
     for (;;) {
         while (in.next != in.end && is_blank(*in.next)) {
@@ -333,12 +333,23 @@ bool read_number(InputStream& in, double& value)
             }
         }
         if (in.next != in.end) {
-            break;
+            if (*in.next != '!') {
+                return true;
+            }
+            skip_past_line_feed(in);
+            continue;
         }
         if (read_char_refill(in) == END_OF_INPUT) {
             return false;
         }
         --in.next;
+    }
+}
+
+bool read_number(InputStream& in, double& value)
+{
+    if (!skip_to_number(in)) {
+        return false;
     }
     // Once the input has ended, the block's end is the end of the input for good.
     std::size_t taken = 0;
@@ -357,6 +368,14 @@ bool read_number(InputStream& in, double& value)
 
 bool read_number_by_char(InputStream& in, double& value)
 {
+    int c = read_char(in);
+    while (is_blank(c) || c == '!') {
+        if (c == '!') {
+            skip_past_line_feed(in);
+        }
+        c = read_char(in);
+    }
+    push_back_char(in, c);
     StreamSource source{in};
     return parse_number(source, value);
 }

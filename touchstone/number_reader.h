@@ -12,7 +12,11 @@ inline bool is_blank(int c)
     return c == ' ' || (c >= 0x09 && c <= 0x0D);
 }
 
-// Skips blanks, then reads an optional sign, digits with at most one full stop and,
+// Passes over blanks and comments: a "!" runs to the end of its line (or of the input)
+// and counts as white space. False when the input ends first.
+bool skip_to_number(InputStream& in);
+
+// Skips blanks and comments, then reads an optional sign, digits with at most one full stop and,
 // after a digit, an optional exponent. Stores into `value` only when a number was
 // found, and then returns true; the character that ends the number stays unread.
 bool read_number(InputStream& in, double& value);
@@ -21,5 +25,5 @@ bool read_number(InputStream& in, double& value);
 // yardstick that the in-place reading is tested against.
 bool read_number_by_char(InputStream& in, double& value);
 // The same rule applied to a text (a word of the option line, an impedance typed on
-// the command line); characters after the number are ignored.
+// the command line), where a "!" is no comment; characters after the number are ignored.
 bool read_number_text(std::string_view text, double& value);

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int OPTION_WORDS = 6;
-
 // ASCII only: bytes above 0x7F are no letters here, whatever the locale says.
 bool same_upper_case(std::string_view word, std::string_view upper)
 {
@@ -24,76 +22,126 @@ bool same_upper_case(std::string_view word, std::string_view upper)
     return true;
 }
 
-// Fills words[1..] with the first words of the line; returns how many there are. A word
-// is a view into the text, so it is compared whole whatever its length.
-int split_words(std::string_view text, std::string_view* words, int wanted)
-{
-    const std::size_t length = text.size();
-    // The first word begins with the "#", which is not in the text.
-    std::size_t i = 0;
-    while (i < length && !is_blank(text[i])) {
-        ++i;
-    }
-    words[1] = text.substr(0, i);
-    int count = 1;
-    while (count < wanted) {
-        while (i < length && is_blank(text[i])) {
+// The words of a text, one per call: a view into the text, so a word is compared whole
+// whatever its length. Empty when the text has no more.
+struct WordCursor {
+    std::string_view rest;
+
+    std::string_view next()
+    {
+        std::size_t i = 0;
+        while (i < rest.size() && is_blank(rest[i])) {
             ++i;
-        }
-        if (i == length) {
-            break;
         }
         std::size_t start = i;
-        while (i < length && !is_blank(text[i])) {
+        while (i < rest.size() && !is_blank(rest[i])) {
             ++i;
         }
-        words[++count] = text.substr(start, i - start);
+        std::string_view word = rest.substr(start, i - start);
+        rest.remove_prefix(i);
+        return word;
     }
-    return count;
+
+    std::string_view peek() const
+    {
+        WordCursor copy = *this;
+        return copy.next();
+    }
+};
+
+bool take_unit(std::string_view word, int& multiplier)
+{
+    static constexpr struct {
+        std::string_view word;
+        int multiplier;
+    } UNITS[] = {{"HZ", 1}, {"KHZ", 1000}, {"MHZ", 1000000}, {"GHZ", 1000000000}};
+    for (const auto& unit : UNITS) {
+        if (same_upper_case(word, unit.word)) {
+            multiplier = unit.multiplier;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool take_parameter(std::string_view word, ParameterKind& parameter)
+{
+    static constexpr struct {
+        std::string_view word;
+        ParameterKind parameter;
+    } PARAMETERS[] = {{"S", ParameterKind::S},
+                      {"Y", ParameterKind::Y},
+                      {"Z", ParameterKind::Z},
+                      {"H", ParameterKind::H},
+                      {"G", ParameterKind::G}};
+    for (const auto& kind : PARAMETERS) {
+        if (same_upper_case(word, kind.word)) {
+            parameter = kind.parameter;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool take_format(std::string_view word, DataFormat& format)
 {
-    if (same_upper_case(word, "DB")) {
-        format = DataFormat::DB;
-    } else if (same_upper_case(word, "MA")) {
-        format = DataFormat::MA;
-    } else if (same_upper_case(word, "RI")) {
-        format = DataFormat::RI;
-    } else {
-        return false;
+    static constexpr struct {
+        std::string_view word;
+        DataFormat format;
+    } FORMATS[] = {{"DB", DataFormat::DB}, {"MA", DataFormat::MA}, {"RI", DataFormat::RI}};
+    for (const auto& kind : FORMATS) {
+        if (same_upper_case(word, kind.word)) {
+            format = kind.format;
+            return true;
+        }
     }
-    return true;
+    return false;
 }
 
-int unit_multiplier_of(std::string_view word)
+// The "R" has been taken. False when the word after it holds no number.
+bool take_references(WordCursor& words, OptionLine& option)
 {
-    if (same_upper_case(word, "KHZ")) {
-        return 1000;
+    double value = 0.0;
+    if (words.peek().empty()) {
+        return true;
     }
-    if (same_upper_case(word, "MHZ")) {
-        return 1000000;
+    if (!read_number_text(words.next(), value)) {
+        return false;
     }
-    if (same_upper_case(word, "GHZ")) {
-        return 1000000000;
+    option.reference_count = 0;
+    for (;;) {
+        if (option.reference_count < MAX_PORTS) {
+            option.references[option.reference_count] = value;
+        }
+        ++option.reference_count;
+        if (!read_number_text(words.peek(), value)) {
+            return true;
+        }
+        words.next();
     }
-    return 1;
 }
 
 }  // namespace
 
 OptionLine read_option_words(std::string_view text)
 {
-    std::string_view words[OPTION_WORDS + 1];
-    const int word_count = split_words(text, words, OPTION_WORDS);
     OptionLine option{};
-    option.format_known = take_format(words[4], option.format);
-    option.unit_multiplier = unit_multiplier_of(words[2]);
-    if (word_count < OPTION_WORDS) {
-        option.reference_read = true;
-        option.reference_resistance = DEFAULT_REFERENCE_RESISTANCE;
-    } else {
-        option.reference_read = read_number_text(words[6], option.reference_resistance);
+    option.format = DataFormat::MA;
+    option.parameter = ParameterKind::S;
+    option.unit_multiplier = DEFAULT_UNIT_MULTIPLIER;
+    option.accepted = true;
+
+    WordCursor words{text.substr(0, text.find('!'))};
+    for (std::string_view word = words.next(); !word.empty(); word = words.next()) {
+        if (take_unit(word, option.unit_multiplier) || take_parameter(word, option.parameter) ||
+            take_format(word, option.format)) {
+            continue;
+        }
+        if (!same_upper_case(word, "R") || !take_references(words, option)) {
+            option.accepted = false;
+            break;
+        }
     }
+    option.reference_resistance = option.reference_count > 0 ? option.references[0] : DEFAULT_REFERENCE_RESISTANCE;
     return option;
 }

@@ -1,25 +1,32 @@
-// The words of the option line: the frequency unit, the data format and the reference
-// resistance, taken by their position on the line.
+// The words of the option line: the frequency unit, the parameter, the data format and
+// the reference resistances, in any order and letter case.
 #pragma once
 
 #include "model/network_data.h"
 
 #include <string_view>
 
-// The Touchstone format's own reference when the option line names none.
+// The Touchstone format's own choices for a word that the option line leaves out.
+inline constexpr int DEFAULT_UNIT_MULTIPLIER = 1000000000;
 inline constexpr double DEFAULT_REFERENCE_RESISTANCE = 50.0;
 
 struct OptionLine {
-    bool format_known;            // the fourth word is DB, MA or RI
+    bool accepted;                // every word is known, and every "R" that has a word
+                                  // after it has a number there
     DataFormat format;
-    int unit_multiplier;          // 1 for "HZ" and for every word that names no unit
-    bool reference_read;          // false when the sixth word holds no number: the record
-                                  // then keeps the reference it had
-    double reference_resistance;  // DEFAULT_REFERENCE_RESISTANCE when there is no sixth word
+    ParameterKind parameter;
+    int unit_multiplier;
+    // The numbers after the last "R" that has any, as many as the line gives (one per
+    // port in some files); the first MAX_PORTS of them are kept. 0 when no "R" gives one.
+    int reference_count;
+    double references[MAX_PORTS];
+    // The first of them, or DEFAULT_REFERENCE_RESISTANCE when there is none.
+    double reference_resistance;
 };
 
-// `text` is the line after its "#". Words are split at blanks and compared without
-// regard to ASCII letter case. The "#" opens the first word, so "#GHz" is one word and
-// "# GHz" two; the second word is the unit, the fourth the format, the sixth the
-// reference, and the words in between are not looked at.
+// `text` is the line after its "#"; a "!" ends the words, also inside one. Words are
+// split at blanks and compared without regard to ASCII letter case. When a kind of word
+// appears twice, the last one counts; a word that is left out takes the default. The
+// word after "R" is a number when it begins with one ("50OHM" is 50); an "R" that ends
+// the line counts as absent.
 OptionLine read_option_words(std::string_view text);

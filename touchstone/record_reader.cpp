@@ -34,36 +34,49 @@ bool read_pairs(InputStream& in, Record& record, int ports)
     return complete;
 }
 
-// The one place that knows how the record's points are laid out.
-void store_point(NetworkData& network, int k, const Record& record, int ports)
+// The one place that knows how the record's points are laid out. False when there is
+// no room for one more point and none can be had.
+bool store_point(NetworkData& network, const Record& record, int ports)
 {
+    const int k = network.point_count + 1;
+    if (k > network.point_capacity && !reserve_points(network, k)) {
+        return false;
+    }
     network.frequency[k] = record.frequency;
     for (int row = 1; row <= ports; ++row) {
         for (int column = 1; column <= ports; ++column) {
-            network.s_value[k][row][column] = record.pairs[row][column];
+            network.s_series[row][column][k] = record.pairs[row][column];
         }
     }
+    network.point_count = k;
+    return true;
 }
 
-// Past the line that ended the record, the comment lines right after it, and the
-// blanks and empty lines before the next. False at the end of the input.
-bool skip_to_next_record(InputStream& in)
+// Takes the rest of the line after a record's last number, up to and including its
+// line feed, when it holds only blanks and a comment. Otherwise stops at what else it
+// holds (further numbers, most likely, that the record has no room for) and returns false.
+bool skip_blank_rest_of_line(InputStream& in)
 {
-    skip_past_line_feed(in);
     int c = read_char(in);
-    while (c == '!') {
+    while (c != '\n' && is_blank(c)) {
+        c = read_char(in);
+    }
+    if (c == '!') {
         skip_past_line_feed(in);
-        c = read_char(in);
+        return true;
     }
-    // Only these two: a tab, form feed or lone CR here is taken for the next record.
-    while (c == ' ' || c == '\n') {
-        c = read_char(in);
-    }
-    if (c == END_OF_INPUT) {
-        return false;
+    if (c == '\n' || c == END_OF_INPUT) {
+        return true;
     }
     push_back_char(in, c);
-    return true;
+    return false;
+}
+
+// A DC point may come first; every later frequency must grow. A value that does not
+// compare at all, a not-a-number, is never accepted.
+bool frequency_accepted(double frequency, int points_read, double previous)
+{
+    return points_read == 0 ? frequency >= 0.0 : frequency > previous;
 }
 
 }  // namespace
@@ -72,30 +85,35 @@ RecordResult read_frequency_records(InputStream& in, NetworkData& network)
 {
     const int ports = network.port_count < MAX_PORTS ? network.port_count : MAX_PORTS;
     const double multiplier = static_cast<double>(network.unit_multiplier);
-    RecordResult result{0, RecordEnding::POINT_LIMIT, 0.0};
+    RecordResult result{0, RecordEnding::INPUT_ENDED, 0.0, 0};
     double previous = 0.0;
     Record record;
-    for (;;) {
-        if (result.points_read == MAX_POINTS) {
-            result.ending = RecordEnding::POINT_LIMIT;
-            break;
-        }
+    network.point_count = 0;
+    // Comments and white space where a frequency is expected are passed over, and the
+    // input may end there.
+    while (skip_to_number(in)) {
         // A record that lacks a number (text in its place, or the end of the input) would
         // otherwise be stored with zeros as though they had been measured.
-        if (!read_number(in, record.frequency) || !(record.frequency > previous) ||
+        if (!read_number(in, record.frequency) || !frequency_accepted(record.frequency, result.points_read, previous) ||
             !read_pairs(in, record, ports)) {
             result.ending = RecordEnding::STOPPED;
             result.stop_frequency_hz = previous * multiplier;
             break;
         }
-        previous = record.frequency;
-        store_point(network, ++result.points_read, record, ports);
-        if (!skip_to_next_record(in)) {
-            result.ending = RecordEnding::INPUT_ENDED;
+        if (!store_point(network, record, ports)) {
+            result.ending = RecordEnding::NO_MEMORY;
             break;
         }
+        previous = record.frequency;
+        ++result.points_read;
+        if (!skip_blank_rest_of_line(in)) {
+            // Counting the lines costs a pass over the block: only for the first such line.
+            if (result.values_beyond_line == 0) {
+                result.values_beyond_line = current_line_number(in);
+            }
+            skip_past_line_feed(in);
+        }
     }
-    network.point_count = result.points_read;
     close_input(in);
     return result;
 }

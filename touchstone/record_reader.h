@@ -5,9 +5,9 @@
 #include "touchstone/input_stream.h"
 
 enum class RecordEnding {
-    INPUT_ENDED,   // the input ended after a whole record
-    STOPPED,       // a frequency that does not grow, or a record that lacks a number
-    POINT_LIMIT,   // MAX_POINTS records were read; the rest of the input is not looked at
+    INPUT_ENDED,  // the input ended where a frequency was expected
+    STOPPED,      // a frequency that does not grow, or a record that lacks a number
+    NO_MEMORY,    // the points read so far fill all the storage that could be had
 };
 
 struct RecordResult {
@@ -16,6 +16,9 @@ struct RecordResult {
     // STOPPED: the last frequency kept, in hertz (0 when none was); the one that the
     // stop message shows.
     double stop_frequency_hz;
+    // The input line of the first stored record whose last line goes on after its last
+    // number with more than blanks and a comment; 0 when there is none.
+    long long values_beyond_line;
 };
 
 // Sets network.point_count to the points read, which may be none.
