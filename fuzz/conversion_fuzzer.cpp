@@ -27,7 +27,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -138,10 +137,6 @@ struct Workspace {
 const Workspace& workspace()
 {
     static const Workspace space = [] {
-        // The record is allocated and freed once per run. After the first free the
-        // allocator would serve it from the heap and clear all 10.7 MB on every run; a
-        // fixed threshold keeps it mapped fresh, as in the one run of the real program.
-        mallopt(M_MMAP_THRESHOLD, 1 << 20);
         // Memory-backed when the system has it: a run creates and removes several files.
         std::error_code ignored;
         fs::path temporary = fs::is_directory("/dev/shm", ignored) ? fs::path("/dev/shm") : fs::temp_directory_path();

@@ -26,11 +26,12 @@ constexpr std::string_view NO_DATA = "\nNo data processed\n";
 constexpr std::string_view STOP_HEAD = "Read data stopped after freq ";
 constexpr std::string_view STOP_TAIL = ". Check data file.\n";
 constexpr std::string_view COUNT_TAIL = " frequency values will be processed.\n";
-constexpr std::string_view DATA_LOSS = "Warning: Data loss because of too many frequency values.\n";
+constexpr std::string_view VALUES_BEYOND_HEAD = "Warning: Values beyond the record ignored in line ";
+constexpr std::string_view VALUES_BEYOND_TAIL = ".\n";
+constexpr std::string_view NO_MEMORY = "Not enough memory\n";
 constexpr std::string_view COMPLETED = "Processing completed\n";
 
 constexpr int MAX_PORT_COUNT = 8;
-constexpr int MAX_POINT_COUNT = 8200;
 constexpr std::size_t MAX_COPIED_LINE = 1000;  // "*" and at most 999 characters
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -57,6 +58,21 @@ struct Reader {
         return true;
     }
 };
+
+// A decimal number as "%d" writes a count: no sign, no leading zero; empty when none.
+std::string_view take_decimal(Reader& in)
+{
+    std::size_t digits = 0;
+    while (digits < in.rest.size() && is_digit(in.rest[digits])) {
+        ++digits;
+    }
+    std::string_view number = in.rest.substr(0, digits);
+    if (digits == 0 || digits > 10 || (digits > 1 && number[0] == '0')) {
+        return {};
+    }
+    in.rest.remove_prefix(digits);
+    return number;
+}
 
 std::string quoted(std::string_view s)
 {
@@ -268,6 +284,10 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
         return refused("format word");
     }
 
+    // A fuzz input is a few kilobytes: its points always find room.
+    if (in.take(NO_MEMORY)) {
+        return "\"Not enough memory\" on a machine that has it";
+    }
     if (in.take(STOP_HEAD)) {
         std::string_view field = in.rest.substr(0, 14);
         if (!is_exponent14_form(field)) {
@@ -279,26 +299,22 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
             return "the stop message is cut: " + quoted(in.rest);
         }
     }
-    std::size_t digits = 0;
-    while (digits < in.rest.size() && is_digit(in.rest[digits])) {
-        ++digits;
-    }
-    std::string_view count = in.rest.substr(0, digits);
-    if (digits == 0 || digits > 4 || (digits > 1 && count[0] == '0')) {
+    std::string_view count = take_decimal(in);
+    if (count.empty()) {
         return "no count message: " + quoted(in.rest);
     }
     report.point_count = std::atoi(std::string(count).c_str());
     report.records_read = true;
-    in.rest.remove_prefix(digits);
-    if (!in.take(COUNT_TAIL) || report.point_count > MAX_POINT_COUNT) {
+    if (!in.take(COUNT_TAIL)) {
         return "malformed count message: " + quoted(count) + quoted(in.rest);
     }
-    if (in.take(DATA_LOSS)) {
-        if (report.point_count != MAX_POINT_COUNT) {
-            return "the data-loss warning with " + std::to_string(report.point_count) + " points";
+    if (in.take(VALUES_BEYOND_HEAD)) {
+        std::string_view line = take_decimal(in);
+        if (line.empty() || line == "0" || !in.take(VALUES_BEYOND_TAIL)) {
+            return "malformed warning of values beyond a record: " + quoted(in.rest);
         }
-        if (!report.stop_frequency.empty()) {
-            return "both the stop message and the data-loss warning";
+        if (report.point_count == 0) {
+            return "values beyond a record, but no record was kept";
         }
     }
     if (in.take(CANNOT_WRITE)) {
@@ -496,8 +512,9 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
                 std::string_view frequency = row.substr(2, 14);
                 if (l == 1 && m == 1) {
                     double hertz = number_of(frequency);
-                    if (!(hertz > 0.0) || hertz < previous) {
-                        return at_line(index, row, "frequencies must be positive and never fall");
+                    // A DC point may come first.
+                    if (!(hertz >= 0.0) || hertz < previous) {
+                        return at_line(index, row, "frequencies must not be negative and never fall");
                     }
                     previous = hertz;
                 } else if (frequency != lines[first_rows + k].substr(2, 14)) {

@@ -3,8 +3,8 @@
 //
 // Bounds for the large inputs. Measured on a developer machine, release build: no run
 // takes half a second (copying 100 MB of comment lines is the slowest, 0.4 s) and none
-// holds more than 14 MB (3 MB for a file that fills few points, 13.5 MB once 8200
-// points of 8 ports fill the whole record); with the sanitizers, under 2 s and 20 MB.
+// holds more than 14 MB (the points' storage grows with the file: 9000 points of 8
+// ports take about 9.5 MB); with the sanitizers, under 2 s and 20 MB.
 // A user may expect a few seconds and a few tens of megabytes at most. The tests stop
 // a run only after 120 s and check memory against a generous 256 MB, so that they
 // catch a hang or a runaway, never a slow machine.
@@ -352,8 +352,8 @@ TEST(Faults, TenMegabytesWithoutALineFeed)
     }
 }
 
-// 9000 records of 8 ports: the largest record the tool holds (8200 points of 64 pairs)
-// and the largest file it writes, about 25 MB.
+// 9000 records of 8 ports, every one of them converted: the storage of the points
+// grows past its first block, and the file written is about 27 MB.
 TEST(Faults, NineThousandEightPortRecords)
 {
     TempDir dir;
@@ -371,15 +371,46 @@ TEST(Faults, NineThousandEightPortRecords)
     const ProcessResult& r = run.result;
 
     EXPECT_FALSE(r.timed_out);
-    EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + count_message(8200) + DATA_LOSS + COMPLETED));
+    EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + count_message(9000) + COMPLETED));
     EXPECT_EQ(r.exit_status, 0);
     std::string output = read_file(dir.file("wide.lib"));
     std::size_t lines = 0;
     for (std::size_t at = output.find("\r\n"); at != std::string::npos; at = output.find("\r\n", at + 2)) {
         ++lines;
     }
-    EXPECT_EQ(lines, 5u + 1u + 2u * 8u + 64u * (8200u + 3u));
-    EXPECT_TRUE(output.ends_with("+( 8.200000e+012, 5.000000e-001, 0.000000e+000)\r\n\r\n.ENDS\r\n"))
+    EXPECT_EQ(lines, 5u + 1u + 2u * 8u + 64u * (9000u + 3u));
+    EXPECT_TRUE(output.ends_with("+( 9.000000e+012, 5.000000e-001, 0.000000e+000)\r\n\r\n.ENDS\r\n"))
         << show_bytes(output.substr(output.size() - 200));
     EXPECT_TRUE(within_memory_bound(run)) << run.peak_kb << " KB";
+}
+
+// Points that need more memory than the process may have: the run is refused, and no
+// library is left behind. The address space is limited by the shell that starts it.
+TEST(Faults, PointsBeyondTheMemoryAreRefused)
+{
+    TempDir dir;
+    std::string input = "# GHz S RI R 50\n";
+    std::string record;
+    for (int pair = 0; pair < 64; ++pair) {
+        record += " 0 0";
+    }
+    record += '\n';
+    // 40,000 points of 8 ports take 41 MB; the limit allows far fewer.
+    for (int k = 1; k <= 40000; ++k) {
+        input += std::to_string(k) + record;
+    }
+    write_file(dir.file("huge.s8p"), input);
+    const std::string limited = "ulimit -v 40000 && exec \"$0\" \"$@\"";
+
+    // A build whose sanitizers reserve more address space than that cannot start at all.
+    ProcessResult start = run_program("/bin/sh", {"-c", limited, QUORVEL_BINARY, "--version"}, dir.path(), "");
+    if (start.exit_status != 0) {
+        GTEST_SKIP() << "the binary does not start with 40 MB of address space";
+    }
+    ProcessResult r = run_program("/bin/sh", {"-c", limited, QUORVEL_BINARY, "huge.s8p"}, dir.path(), "8",
+                                  LARGE_INPUT_TIMEOUT);
+    EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + NO_MEMORY + NO_DATA));
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(list_directory(dir.path()), std::vector<std::string>{"huge.s8p"});
 }

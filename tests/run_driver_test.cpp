@@ -66,7 +66,9 @@ TEST(RunDriver, PortCountOfTheFileName)
          ports_of_name_message("1") + NO_DATA, 1, {"amp.lib.s1p"}},
         {".s02p matches 2 ports", named("amp.s02p"), {"amp.s02p", "50", "50"}, "", TWO_POINTS + COMPLETED, 0,
          {"amp.lib", "amp.s02p"}, "amp.lib", ".SUBCKT amp 1 2 3 \r\n", false},
-        {"no .sNp ending is not checked", named("amp.dat"), {"amp.dat"}, "1", PROMPT + "\n" + TWO_POINTS + COMPLETED,
+        // Read as one port, the 2-port records go on past their first pair.
+        {"no .sNp ending is not checked", named("amp.dat"), {"amp.dat"}, "1",
+         PROMPT + "\n" + TWO_POINTS + values_beyond_message(3) + COMPLETED,
          0, {"amp.dat", "amp.lib"}, "amp.lib", ".SUBCKT amp 1 2 \r\n", false},
     };
     for (const RunCase& c : cases) {

@@ -21,7 +21,7 @@ inline const std::string BAD_FORMAT_WORD = "# No valid data format specifier: MA
 inline const std::string CANNOT_OPEN = "Can't open file\n";
 inline const std::string CANNOT_WRITE = "Can't write file\n";
 inline const std::string WOULD_OVERWRITE = "Output file would overwrite the input file\n";
-inline const std::string DATA_LOSS = "Warning: Data loss because of too many frequency values.\n";
+inline const std::string NO_MEMORY = "Not enough memory\n";
 inline const std::string NO_DATA = "\nNo data processed\n";
 inline const std::string COMPLETED = "Processing completed\n";
 
@@ -33,6 +33,11 @@ inline std::string ports_of_name_message(const std::string& announced)
 inline std::string count_message(std::size_t points)
 {
     return std::to_string(points) + " frequency values will be processed.\n";
+}
+
+inline std::string values_beyond_message(long long line)
+{
+    return "Warning: Values beyond the record ignored in line " + std::to_string(line) + ".\n";
 }
 
 // `shown` is the frequency as the message shows it, "%14e" with three exponent digits.
