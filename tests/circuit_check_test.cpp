@@ -43,14 +43,14 @@ std::string number(double value)
 // block can be told apart. Angles cover the whole circle, so the writer's unwrapping
 // is taken through many steps.
 std::string generated_touchstone(int ports, const std::string& format, const std::string& unit, int points,
-                                 std::uint64_t seed)
+                                 std::uint64_t seed, bool dc_point = false)
 {
     Lcg random{seed};
     std::string text = "! generated network, " + std::to_string(ports) + " ports\n# " + unit + " S " + format +
                        " R 50\n";
     double frequency = 0;
     for (int k = 1; k <= points; ++k) {
-        frequency += random.between(0.5, 40);
+        frequency = dc_point && k == 1 ? 0.0 : frequency + random.between(0.5, 40);
         text += number(frequency);
         for (int pair = 0; pair < ports * ports; ++pair) {
             double first = format == "MA" ? random.between(0.01, 1.6)
@@ -102,6 +102,78 @@ TEST(CircuitCheck, GeneratedNetworksAreReproduced)
                                            std::vector<double>(static_cast<std::size_t>(c.ports), c.impedance));
         EXPECT_TRUE(result.passed) << result.message;
         EXPECT_EQ(result.reference.frequency_hz.size(), 12u);
+    }
+}
+
+// Lines of a file with `edit` applied to each line after the option line.
+std::string edited_records(const std::string& text, const std::function<std::string(const std::string&, int)>& edit)
+{
+    const std::size_t records = text.find('\n', text.find('#')) + 1;
+    std::string result = text.substr(0, records);
+    int line_number = 0;
+    for (std::size_t at = records; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        result += edit(text.substr(at, end - at), line_number++);
+        at = end + 1;
+    }
+    return result;
+}
+
+// The files that the reader's own rules let through: a DC point first, comments
+// wherever a number may stand, option words in any order or left out, and more points
+// than a fixed store would hold. Each becomes a working model of its network.
+TEST(CircuitCheck, FilesOfTheReadersRulesAreReproduced)
+{
+    struct Case {
+        const char* label;
+        int ports;
+        std::string touchstone;
+        std::size_t points;
+    };
+    auto with_option_line = [](std::string text, const std::string& from, const std::string& to) {
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::string three_port = generated_touchstone(3, "MA", "GHz", 12, 101);
+    const Case cases[] = {
+        {"a DC point first", 2, generated_touchstone(2, "MA", "MHz", 12, 102, true), 12},
+        {"a DC point first, 8 ports", 8, generated_touchstone(8, "RI", "GHz", 5, 103, true), 5},
+        {"comments at every line end, between records and after indented lines", 3,
+         "\xEF\xBB\xBF" + edited_records(three_port,
+                                        [](const std::string& line, int n) {
+                                            std::string edited = line + " ! row " + std::to_string(n % 3 + 1) + "\n";
+                                            return n % 3 == 2 ? edited + "\n   \t! between records\n" : edited;
+                                        }),
+         12},
+        {"a comment directly after each number", 2,
+         edited_records(generated_touchstone(2, "DB", "kHz", 12, 104),
+                        [](const std::string& line, int) {
+                            std::string edited;
+                            for (char c : line) edited += c == ' ' ? std::string("!x\n") : std::string(1, c);
+                            return edited + "\n";
+                        }),
+         12},
+        {"# MHz MA S R 50.0", 2,
+         with_option_line(generated_touchstone(2, "MA", "MHz", 12, 105), "# MHz S MA R 50", "# MHz MA S R 50.0"), 12},
+        {"# HZ DB S R 50", 1,
+         with_option_line(generated_touchstone(1, "DB", "Hz", 12, 106), "# Hz S DB R 50", "# HZ DB S R 50"), 12},
+        {"a bare #: GHz, S, MA, 50 ohms", 2,
+         with_option_line(generated_touchstone(2, "MA", "GHz", 12, 107), "# GHz S MA R 50", "#"), 12},
+        {"# S RI R 50 in GHz", 1,
+         with_option_line(generated_touchstone(1, "RI", "GHz", 12, 108), "# GHz S RI R 50", "# S RI R 50"), 12},
+        {"20,001 points", 2, generated_touchstone(2, "RI", "Hz", 20001, 109), 20001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string name = "net.s" + std::to_string(c.ports) + "p";
+        TempDir dir;
+        Conversion conversion =
+            convert_file(dir, name, c.touchstone, {}, std::to_string(c.ports) + "\n", "net.lib");
+        ASSERT_EQ(conversion.run.exit_status, 0) << conversion.run.out;
+        CheckResult result = check_library(conversion.library, c.touchstone, c.ports,
+                                           std::vector<double>(static_cast<std::size_t>(c.ports), 50.0));
+        EXPECT_TRUE(result.passed) << result.message;
+        EXPECT_EQ(result.reference.frequency_hz.size(), c.points);
     }
 }
 

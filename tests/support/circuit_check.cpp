@@ -275,6 +275,7 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
     bool options_seen = false;
     std::vector<double> numbers;
     std::vector<double> r_numbers;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
     for (std::string_view line : split_lines(text)) {
         std::size_t bang = line.find('!');
         if (bang != std::string_view::npos) line = line.substr(0, bang);
@@ -343,7 +344,9 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
     const std::size_t record_size = 1 + 2 * ix(n) * ix(n);
     double previous = 0;
     for (std::size_t at = 0; at < numbers.size(); at += record_size) {
-        if (numbers[at] <= previous) break;  // a noise block, or the end of the network data
+        // A DC point may come first; after it a frequency that does not grow starts a
+        // noise block, or ends the network data.
+        if (at == 0 ? numbers[at] < 0 : numbers[at] <= previous) break;
         if (at + record_size > numbers.size()) {
             ref.error = "the last record is incomplete";
             return ref;

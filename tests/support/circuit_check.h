@@ -15,9 +15,10 @@ using Complex = std::complex<double>;
 // A port-count by port-count matrix, row-major: entry (l, m) (from 1) at (l-1)*N + (m-1).
 using SMatrix = std::vector<Complex>;
 
-// The network of a Touchstone version 1 file as the format means it: options in any
-// order, "!" comments anywhere, records as counts of numbers, the 2-port order X11 X21
-// X12 X22, and the reading stops where the frequency stops growing (the noise block of a
+// The network of a Touchstone version 1 file as the format means it: a byte-order mark
+// passed over, options in any order, "!" comments anywhere, records as counts of numbers,
+// the 2-port order X11 X21 X12 X22, a DC point allowed first, and the reading stops where
+// the frequency stops growing (the noise block of a
 // transistor file starts again at its lowest frequency). Y, Z, H and G values are
 // normalized by the option line's references ("R" and one number for every port, or one
 // number per port) and are converted to power-wave S here, with a code of its own.
