@@ -169,4 +169,113 @@ TEST(EndToEnd, RealFilesConvert)
     }
 }
 
+// A one-port library of `name` as the file format gives it: the copied header lines, the
+// port's impedance as "%7.6f" shows it, its resistor lines and the rows.
+std::string one_port_library(const std::string& name, const std::vector<std::string>& copied,
+                             const std::string& impedance, const std::string& resistors,
+                             const std::vector<std::string>& rows)
+{
+    std::string library = ".SUBCKT " + name + " 1 2 \r\n";
+    for (const std::string& line : copied) library += line + "\r\n";
+    library += "* Z1=" + impedance + "\r\n\r\n" + resistors +
+               "\r\n*S11 FREQ MAG PHASE\r\nE11 11 2 FREQ {V(10,2)}= MAG\r\n";
+    for (const std::string& row : rows) library += row + "\r\n";
+    return library + "\r\n.ENDS\r\n";
+}
+
+const std::string OHMS_50 = "R1N 1 10 -5.000000e+001\r\nR1P 10 11 1.000000e+002\r\n";
+const std::string ROW_100_MHZ = "+( 1.000000e+008, 5.000000e-001,-1.700000e+002)";
+const std::string ROW_200_MHZ = "+( 2.000000e+008, 4.000000e-001,-1.900000e+002)";
+
+// The reader's rules through the binary: the console after the banner, the exit status
+// and the whole library (none after a refusal).
+TEST(EndToEnd, ReaderRules)
+{
+    struct Case {
+        const char* label;
+        std::string touchstone;  // one port, named one.s1p
+        std::string console;
+        std::string library;     // empty: refused, no library
+    };
+    const std::string asked = PROMPT + "\n";
+    const std::vector<std::string> load_rows = {ROW_100_MHZ, ROW_200_MHZ};
+    const Case cases[] = {
+        {"a DC point first", "! dc\n# MHz S MA R 50\n0 0.5 0\n100 0.5 -170\n",
+         asked + count_message(2) + COMPLETED,
+         one_port_library("one", {"* dc", "* MHz S MA R 50"}, "50.000000", OHMS_50,
+                          {"+( 0.000000e+000, 5.000000e-001, 0.000000e+000)", ROW_100_MHZ})},
+        {"a DC point only first", "# MHz S MA R 50\n0 0.5 0\n0 0.5 -170\n",
+         asked + stop_message(" 0.000000e+000") + count_message(1) + COMPLETED,
+         one_port_library("one", {"* MHz S MA R 50"}, "50.000000", OHMS_50,
+                          {"+( 0.000000e+000, 5.000000e-001, 0.000000e+000)"})},
+        {"a negative first frequency", "# MHz S MA R 50\n-1 0.5 0\n",
+         asked + stop_message(" 0.000000e+000") + count_message(0) + COMPLETED,
+         one_port_library("one", {"* MHz S MA R 50"}, "50.000000", OHMS_50, {})},
+        {"comments everywhere, a byte-order mark, words in another order",
+         "\xEF\xBB\xBF! bom\n# MHz MA S R 50.0\n\n! # GHz in a later comment\n100 0.5!x\n  -170 ! end\n\t! between\n"
+         "200 0.4 170!",
+         asked + count_message(2) + COMPLETED,
+         one_port_library("one", {"* bom", "* MHz MA S R 50.0"}, "50.000000", OHMS_50, load_rows)},
+        {"a comment before the option line hides its \"#\"", "\n! note # kHz\n# MHz\n100 0.5 -170\n200 0.4 170\n",
+         asked + count_message(2) + COMPLETED, one_port_library("one", {"* MHz"}, "50.000000", OHMS_50, load_rows)},
+        {"a bare #: GHz, MA, 50 ohms", "#\n0.1 0.5 -170\n0.2 0.4 170\n", asked + count_message(2) + COMPLETED,
+         one_port_library("one", {"*"}, "50.000000", OHMS_50, load_rows)},
+        {"no unit: gigahertz", "# S MA R 50\n0.1 0.5 -170\n0.2 0.4 170\n", asked + count_message(2) + COMPLETED,
+         one_port_library("one", {"* S MA R 50"}, "50.000000", OHMS_50, load_rows)},
+        {"the last R with a number", "# R 75 MHz R\n100 0.5 -170\n200 0.4 170\n",
+         asked + count_message(2) + COMPLETED,
+         one_port_library("one", {"* R 75 MHz R"}, "75.000000",
+                          "R1N 1 10 -7.500000e+001\r\nR1P 10 11 1.500000e+002\r\n", load_rows)},
+        {"the option line's words end at a \"!\"", "# MHz RI!x\n100 0.5 -170\n", asked + count_message(1) + COMPLETED,
+         ".SUBCKT one 1 2 \r\n* MHz RI!x\r\n* Z1=50.000000\r\n\r\n" + OHMS_50 +
+             "\r\n*S11 FREQ REAL IMAG\r\nE11 11 2 FREQ {V(10,2)}= R_I\r\n"
+             "+( 1.000000e+008, 5.000000e-001,-1.700000e+002)\r\n\r\n.ENDS\r\n"},
+        {"no record after the header", "# MHz S MA R 50\n\n! nothing\n", asked + count_message(0) + COMPLETED,
+         one_port_library("one", {"* MHz S MA R 50"}, "50.000000", OHMS_50, {})},
+        {"values beyond a record", "! c\n# MHz S MA R 50\n100 0.5 -170 ! ok\n200 0.4 170 0.3 9\n300 0.4 170 8\n",
+         asked + count_message(3) + values_beyond_message(4) + COMPLETED,
+         one_port_library("one", {"* c", "* MHz S MA R 50"}, "50.000000", OHMS_50,
+                          {ROW_100_MHZ, ROW_200_MHZ, "+( 3.000000e+008, 4.000000e-001,-1.900000e+002)"})},
+        {"a unit that is none", "# THz S MA R 50\n1 0.5 0\n", asked + BAD_FORMAT_WORD + NO_DATA, ""},
+        {"R with a word", "# GHz S MA R fifty\n1 0.5 0\n", asked + BAD_FORMAT_WORD + NO_DATA, ""},
+        {"a number without R", "# GHz S MA 50\n1 0.5 0\n", asked + BAD_FORMAT_WORD + NO_DATA, ""},
+        {"R joined to its number", "# GHz S MA R50\n1 0.5 0\n", asked + BAD_FORMAT_WORD + NO_DATA, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        Conversion conversion = convert_file(dir, "one.s1p", c.touchstone, {}, "1\n", "one.lib");
+        EXPECT_EQ(show_bytes(conversion.run.out), show_bytes(BANNER + c.console));
+        EXPECT_EQ(conversion.run.exit_status, c.library.empty() ? 1 : 0);
+        EXPECT_EQ(show_bytes(conversion.library), show_bytes(c.library));
+        const std::vector<std::string> files =
+            c.library.empty() ? std::vector<std::string>{"one.s1p"} : std::vector<std::string>{"one.lib", "one.s1p"};
+        EXPECT_EQ(list_directory(dir.path()), files);
+    }
+}
+
+// Every record of a long file is converted: 20,001 points of two ports.
+TEST(EndToEnd, TwentyThousandAndOnePoints)
+{
+    std::string touchstone = "# Hz S RI R 50\n";
+    for (int k = 1; k <= 20001; ++k) {
+        touchstone += std::to_string(k) + " 0.5 0 0.25 0 0.25 0 0.5 0\n";
+    }
+    TempDir dir;
+    Conversion conversion = convert_file(dir, "long.s2p", touchstone, {}, "2\n", "long.lib");
+    EXPECT_EQ(conversion.run.out, BANNER + PROMPT + "\n" + count_message(20001) + COMPLETED);
+    EXPECT_EQ(conversion.run.exit_status, 0);
+    std::size_t rows = 0;
+    for (std::size_t at = conversion.library.find("\n+("); at != std::string::npos;
+         at = conversion.library.find("\n+(", at + 1)) {
+        ++rows;
+    }
+    EXPECT_EQ(rows, 4u * 20001u);
+    // The last row of S11, then S12's block with its first row; the last row of all.
+    EXPECT_NE(conversion.library.find("+( 2.000100e+004, 5.000000e-001, 0.000000e+000)\r\n\r\n*S12 FREQ REAL IMAG\r\n"
+                                      "E12 12 3 FREQ {V(20,3)}= R_I\r\n+( 1.000000e+000, 2.500000e-001, 0.000000e+000)\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(conversion.library.ends_with("+( 2.000100e+004, 5.000000e-001, 0.000000e+000)\r\n\r\n.ENDS\r\n"));
+}
+
 }  // namespace
