@@ -475,17 +475,20 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
                                           (m < n ? std::to_string(l) + std::to_string(m + 1) : std::to_string(n + 1)) +
                                           " FREQ {V(" + std::to_string(10 * m) + "," + std::to_string(n + 1) + ")";
             const std::string tail_part = "}= " + std::string(block_kinds[kind][1]);
-            // Ports of different impedance: the control is scaled by sqrt(Z_l / Z_m).
-            double factor = 0.0;
+            // Ports of different impedance: the control is scaled by sqrt(Z_l / Z_m), which
+            // for extreme impedances may itself be 0 or infinite.
+            bool scaled = false;
+            double factor = 1.0;
             if (!impedances.empty()) {
                 const double zl = impedances[static_cast<std::size_t>(l - 1)];
                 const double zm = impedances[static_cast<std::size_t>(m - 1)];
                 if (zl != zm && std::isfinite(zl) && std::isfinite(zm) && zl > 0.0 && zm > 0.0) {
+                    scaled = true;
                     factor = std::sqrt(zl / zm);
                 }
             }
             std::string_view source = lines[++index];
-            if (factor == 0.0) {
+            if (!scaled) {
                 if (source != head_part + tail_part) {
                     return at_line(index, source, ("expected " + quoted(head_part + tail_part)).c_str());
                 }
