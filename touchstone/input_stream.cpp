@@ -12,11 +12,19 @@ void reset_block(InputStream& in)
     in.end = in.block + 1;
 }
 
+// Lines of data run to tens of bytes: a search for each line feed passes over them
+// faster than a test of every byte. Every refill counts a whole block.
 long long line_feeds_in(const unsigned char* start, const unsigned char* stop)
 {
     long long count = 0;
-    for (const unsigned char* p = start; p != stop; ++p) {
-        count += *p == '\n';
+    const unsigned char* p = start;
+    while (p != stop) {
+        const void* found = std::memchr(p, '\n', static_cast<std::size_t>(stop - p));
+        if (found == nullptr) {
+            break;
+        }
+        ++count;
+        p = static_cast<const unsigned char*>(found) + 1;
     }
     return count;
 }

@@ -222,8 +222,8 @@ inline const unsigned char* take_digits(const unsigned char* s, const unsigned c
 // text up to `end` cannot settle the number: it runs into `end` and more may follow
 // (`end_is_final` false), or it is longer than LONGEST_IN_PLACE. The value is the one
 // parse_number gives: both round correctly.
-Scan scan_general(const unsigned char* const p, const unsigned char* const end, bool end_is_final, std::size_t& taken,
-                  double& value)
+inline Scan scan_in_place(const unsigned char* const p, const unsigned char* const end, bool end_is_final,
+                   std::size_t& taken, double& value)
 {
     const unsigned char* s = p;
     bool negative = false;
@@ -318,120 +318,6 @@ Scan scan_general(const unsigned char* const p, const unsigned char* const end, 
     value = negative ? -magnitude : magnitude;
     taken = static_cast<std::size_t>(s - p);
     return Scan::NUMBER;
-}
-
-#if defined(__SIZEOF_INT128__)
-__extension__ typedef unsigned __int128 Bytes16;
-
-// A flag (0x80) in every byte that is no digit. A carry out of a byte of 0x8A or more
-// after the xor can only spoil the bytes after a byte that is no digit.
-inline std::uint64_t non_digit_flags(std::uint64_t word)
-{
-    const std::uint64_t x = word ^ 0x3030303030303030ull;
-    return ((x + 0x7676767676767676ull) | x) & 0x8080808080808080ull;
-}
-
-inline int first_flagged_byte(Bytes16 flags)
-{
-    const auto low = static_cast<std::uint64_t>(flags);
-    return low != 0 ? std::countr_zero(low) / 8 : 8 + std::countr_zero(static_cast<std::uint64_t>(flags >> 64)) / 8;
-}
-
-// The usual number, at most 15 digits with or without a full stop, all within 16 bytes
-// of the block: its digits are found and valued as one 16-byte word, with no loop over
-// the digits and no branch on how many there are, which is what a file's numbers vary
-// in. False, with nothing consumed, for everything else.
-inline bool scan_short(const unsigned char* const p, const unsigned char* const end, bool end_is_final,
-                       std::size_t& taken, double& value)
-{
-    const unsigned char* s = p;
-    const bool negative = *s == '-';
-    s += (*s == '-' || *s == '+') ? 1 : 0;
-    if (end - s < 16) {
-        return false;
-    }
-    std::uint64_t halves[2];
-    std::memcpy(halves, s, sizeof halves);
-    const Bytes16 word = (static_cast<Bytes16>(halves[1]) << 64) | halves[0];
-    Bytes16 flags = (static_cast<Bytes16>(non_digit_flags(halves[1])) << 64) | non_digit_flags(halves[0]);
-    if (flags == 0) {
-        return false;
-    }
-    const int integer_digits = first_flagged_byte(flags);
-    int mantissa_end = integer_digits;
-    int fraction_digits = 0;
-    Bytes16 digits = word;
-    if (s[integer_digits] == '.') {
-        if (integer_digits >= 15) {
-            return false;
-        }
-        flags &= ~Bytes16{0} << (8 * (integer_digits + 1));
-        if (flags == 0) {
-            return false;
-        }
-        mantissa_end = first_flagged_byte(flags);
-        fraction_digits = mantissa_end - integer_digits - 1;
-        // The full stop taken out: the fraction's bytes move down over it.
-        const Bytes16 below_point = (Bytes16{1} << (8 * integer_digits)) - 1;
-        digits = (word & below_point) | ((word >> 8) & ~below_point);
-    }
-    const int digit_count = integer_digits + fraction_digits;
-    if (digit_count == 0 || digit_count > 15) {
-        return false;
-    }
-    // The digits moved to the top of the word with '0's below them: the first half then
-    // holds the leading eight digits.
-    constexpr Bytes16 ZEROS = (static_cast<Bytes16>(0x3030303030303030ull) << 64) | 0x3030303030303030ull;
-    const Bytes16 aligned = (digits << (8 * (16 - digit_count))) | (ZEROS >> (8 * digit_count));
-    const std::uint64_t mantissa = eight_digits_value(static_cast<std::uint64_t>(aligned)) * POWERS_OF_TEN_TO_8[8] +
-                                   eight_digits_value(static_cast<std::uint64_t>(aligned >> 64));
-
-    s += mantissa_end;
-    int exponent = 0;
-    if ((*s | 0x20) == 'e') {
-        const unsigned char* e = s + 1;
-        bool exponent_negative = false;
-        if (e != end && (*e == '+' || *e == '-')) {
-            exponent_negative = *e == '-';
-            ++e;
-        }
-        const unsigned char* const exponent_start = e;
-        while (e != end && is_digit(*e) && e - exponent_start < 4) {
-            exponent = exponent * 10 + (*e - '0');
-            ++e;
-        }
-        if (e == exponent_start || (e != end && is_digit(*e))) {
-            return false;  // a dangling "e", or an exponent too long to settle here
-        }
-        exponent = exponent_negative ? -exponent : exponent;
-        s = e;
-    }
-    if (s == end && !end_is_final) {
-        return false;
-    }
-    const int scale = exponent - fraction_digits;
-    if (scale < -EXACT_POWER_LIMIT || scale > EXACT_POWER_LIMIT) {
-        return false;
-    }
-    const double exact = static_cast<double>(mantissa);
-    const double magnitude = scale < 0 ? exact / EXACT_POWERS_OF_TEN[-scale] : exact * EXACT_POWERS_OF_TEN[scale];
-    value = negative ? -magnitude : magnitude;
-    taken = static_cast<std::size_t>(s - p);
-    return true;
-}
-#endif
-
-inline Scan scan_in_place(const unsigned char* const p, const unsigned char* const end, bool end_is_final,
-                          std::size_t& taken, double& value)
-{
-#if defined(__SIZEOF_INT128__)
-    if constexpr (std::endian::native == std::endian::little) {
-        if (p != end && scan_short(p, end, end_is_final, taken, value)) {
-            return Scan::NUMBER;
-        }
-    }
-#endif
-    return scan_general(p, end, end_is_final, taken, value);
 }
 
 }  // namespace
