@@ -12,19 +12,23 @@ void reset_block(InputStream& in)
     in.end = in.block + 1;
 }
 
-// Lines of data run to tens of bytes: a search for each line feed passes over them
-// faster than a test of every byte. Every refill counts a whole block.
+// Byte-wide sums over short runs: the compiler turns them into compares on whole
+// vectors, which keeps the count to a small part of a block's reading.
 long long line_feeds_in(const unsigned char* start, const unsigned char* stop)
 {
+    constexpr std::ptrdiff_t RUN = 240;  // at most 255 line feeds fit a byte
     long long count = 0;
     const unsigned char* p = start;
-    while (p != stop) {
-        const void* found = std::memchr(p, '\n', static_cast<std::size_t>(stop - p));
-        if (found == nullptr) {
-            break;
+    while (stop - p >= RUN) {
+        unsigned char run_count = 0;
+        for (std::ptrdiff_t i = 0; i < RUN; ++i) {
+            run_count = static_cast<unsigned char>(run_count + (p[i] == '\n'));
         }
-        ++count;
-        p = static_cast<const unsigned char*>(found) + 1;
+        count += run_count;
+        p += RUN;
+    }
+    for (; p != stop; ++p) {
+        count += *p == '\n';
     }
     return count;
 }
