@@ -57,7 +57,7 @@ inline bool read_short_number(InputStream& in, double& value)
     const int integer_digits = std::countr_zero(integer_flags) / 8;
     // A word of eight digits has no flag; no digit or no full stop after them is left
     // to the general reading too.
-    if (integer_digits - 1u > 6u || s[integer_digits] != '.') {
+    if (static_cast<unsigned>(integer_digits - 1) > 6u || s[integer_digits] != '.') {
         return false;
     }
     std::uint64_t mantissa = leading_digits_value(integer_word, integer_digits);
