@@ -52,6 +52,32 @@ bool store_point(NetworkData& network, const Record& record, int ports)
     return true;
 }
 
+// The pairs of point k read straight into the series, where nothing is done to a point
+// between reading and keeping it: the copy through a Record costs as much as storing.
+// Point k must have room. A record that turns out incomplete leaves its numbers past
+// point_count, where nothing reads them.
+bool read_pairs_in_place(InputStream& in, NetworkData& network, int k, int ports)
+{
+    bool complete = true;
+    auto read_pair = [&](ValuePair& pair) {
+        complete = read_number(in, pair.first) && complete;
+        complete = read_number(in, pair.second) && complete;
+    };
+    if (ports == 2) {
+        read_pair(network.s_series[1][1][k]);
+        read_pair(network.s_series[2][1][k]);
+        read_pair(network.s_series[1][2][k]);
+        read_pair(network.s_series[2][2][k]);
+        return complete;
+    }
+    for (int row = 1; row <= ports; ++row) {
+        for (int column = 1; column <= ports; ++column) {
+            read_pair(network.s_series[row][column][k]);
+        }
+    }
+    return complete;
+}
+
 // Takes the rest of the line after a record's last number, up to and including its
 // line feed, when it holds only blanks and a comment. Otherwise stops at what else it
 // holds (further numbers, most likely, that the record has no room for) and returns false.
@@ -88,21 +114,38 @@ RecordResult read_frequency_records(InputStream& in, NetworkData& network)
     RecordResult result{0, RecordEnding::INPUT_ENDED, 0.0, 0};
     double previous = 0.0;
     Record record;
+    // Only a point kept as read can be read into its place.
+    const bool in_place = network.parameter == ParameterKind::S;
     network.point_count = 0;
     // Comments and white space where a frequency is expected are passed over, and the
     // input may end there.
     while (skip_to_number(in)) {
         // A record that lacks a number (text in its place, or the end of the input) would
         // otherwise be stored with zeros as though they had been measured.
-        if (!read_number(in, record.frequency) || !frequency_accepted(record.frequency, result.points_read, previous) ||
-            !read_pairs(in, record, ports)) {
+        if (!read_number(in, record.frequency) || !frequency_accepted(record.frequency, result.points_read, previous)) {
             result.ending = RecordEnding::STOPPED;
             result.stop_frequency_hz = previous * multiplier;
             break;
         }
-        if (!store_point(network, record, ports)) {
-            result.ending = RecordEnding::NO_MEMORY;
-            break;
+        const int k = network.point_count + 1;
+        if (in_place && (k <= network.point_capacity || reserve_points(network, k))) {
+            if (!read_pairs_in_place(in, network, k, ports)) {
+                result.ending = RecordEnding::STOPPED;
+                result.stop_frequency_hz = previous * multiplier;
+                break;
+            }
+            network.frequency[k] = record.frequency;
+            network.point_count = k;
+        } else {
+            if (!read_pairs(in, record, ports)) {
+                result.ending = RecordEnding::STOPPED;
+                result.stop_frequency_hz = previous * multiplier;
+                break;
+            }
+            if (!store_point(network, record, ports)) {
+                result.ending = RecordEnding::NO_MEMORY;
+                break;
+            }
         }
         previous = record.frequency;
         ++result.points_read;
