@@ -60,30 +60,36 @@ inline bool read_short_number(InputStream& in, double& value)
     if (static_cast<unsigned>(integer_digits - 1) > 6u || s[integer_digits] != '.') {
         return false;
     }
-    std::uint64_t mantissa = leading_digits_value(integer_word, integer_digits);
-    s += integer_digits + 1;
-    const std::uint64_t fraction_word = load_word(s);
-    const std::uint64_t fraction_flags = non_digit_flags(fraction_word);
+    // The integer digits and the first fraction digits joined into one word: a single
+    // valuing for the usual number of eight or nine digits.
+    const unsigned char* const fraction = s + integer_digits + 1;
+    const int integer_bits = 8 * integer_digits;
+    const std::uint64_t joined_word =
+        (integer_word & ((std::uint64_t{1} << integer_bits) - 1)) | (load_word(fraction) << integer_bits);
+    const std::uint64_t joined_flags = non_digit_flags(joined_word);
+    std::uint64_t mantissa;
     int fraction_digits;
-    if (fraction_flags != 0) {
-        fraction_digits = std::countr_zero(fraction_flags) / 8;
+    if (joined_flags != 0) {
+        const int digits = std::countr_zero(joined_flags) / 8;
+        fraction_digits = digits - integer_digits;
         if (fraction_digits == 0) {
             return false;
         }
-        mantissa = mantissa * POWERS_OF_TEN_TO_16[fraction_digits] + leading_digits_value(fraction_word, fraction_digits);
+        mantissa = leading_digits_value(joined_word, digits);
     } else {
-        const std::uint64_t rest_word = load_word(s + 8);
-        const std::uint64_t rest_flags = non_digit_flags(rest_word);
-        const int rest_digits = std::countr_zero(rest_flags | (std::uint64_t{1} << 63)) / 8;
-        fraction_digits = 8 + rest_digits;
+        const std::uint64_t rest_word = load_word(fraction + 8 - integer_digits);
+        // Eight more digits make sixteen, more than the short reading takes.
+        const int rest_digits = std::countr_zero(non_digit_flags(rest_word)) / 8;
+        fraction_digits = 8 - integer_digits + rest_digits;
         if (integer_digits + fraction_digits > 15) {
             return false;
         }
-        const std::uint64_t rest = rest_digits != 0 ? leading_digits_value(rest_word, rest_digits) : 0;
-        mantissa = (mantissa * POWERS_OF_TEN_TO_16[8] + eight_digits_value(fraction_word)) *
-                       POWERS_OF_TEN_TO_16[rest_digits] +
-                   rest;
+        // As leading_digits_value, also for no digit (a word of '0's): shifted in two steps.
+        const std::uint64_t rest =
+            eight_digits_value(((rest_word << (63 - 8 * rest_digits)) << 1) | (ZERO_CHARACTERS >> (8 * rest_digits)));
+        mantissa = eight_digits_value(joined_word) * POWERS_OF_TEN_TO_16[rest_digits] + rest;
     }
+    s = fraction;
     s += fraction_digits;
     int scale = -fraction_digits;
     if ((*s | 0x20) == 'e') {
