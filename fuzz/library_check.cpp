@@ -401,13 +401,11 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
     if (at != z_line.size()) {
         return at_line(index, z_line, "text after the last impedance");
     }
+    // After the dialogue the ports take the file's references, which may differ per port:
+    // the impedance line is then the only account of them.
     for (int port = 1; port <= n; ++port) {
         const std::size_t p = static_cast<std::size_t>(port - 1);
-        if (impedances.empty()) {
-            if (z_text[p] != z_text[0]) {
-                return at_line(index, z_line, "ports differ although all take the reference resistance");
-            }
-        } else if (std::isfinite(impedances[p]) && !agrees(number_of(z_text[p]), impedances[p])) {
+        if (!impedances.empty() && std::isfinite(impedances[p]) && !agrees(number_of(z_text[p]), impedances[p])) {
             return at_line(index, z_line, "impedance differs from the command line's word");
         }
     }
@@ -478,8 +476,27 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
             // Ports of different impedance: the control is scaled by sqrt(Z_l / Z_m), which
             // for extreme impedances may itself be 0 or infinite.
             bool scaled = false;
+            // Without command-line words the impedances are known to the six decimals of
+            // the impedance line only: two equal texts may stand for values that differ
+            // below them, and the factor may then be there or not.
+            bool factor_optional = false;
             double factor = 1.0;
-            if (!impedances.empty()) {
+            double factor_tolerance = 0.0;
+            if (impedances.empty()) {
+                const double zl = number_of(z_text[static_cast<std::size_t>(l - 1)]);
+                const double zm = number_of(z_text[static_cast<std::size_t>(m - 1)]);
+                // Each text is within 5e-7 of its value; a value that shows as 0 may be
+                // any positive value below that.
+                if (std::isfinite(zl) && std::isfinite(zm) && zl > 0.0 && zm > 0.0) {
+                    scaled = true;
+                    factor_optional = z_text[static_cast<std::size_t>(l - 1)] == z_text[static_cast<std::size_t>(m - 1)];
+                    factor = std::sqrt(zl / zm);
+                    factor_tolerance = factor * (5e-7 / zl + 5e-7 / zm) + 1e-6 * factor;
+                } else {
+                    factor_optional = true;
+                    factor_tolerance = -1.0;  // any factor
+                }
+            } else {
                 const double zl = impedances[static_cast<std::size_t>(l - 1)];
                 const double zm = impedances[static_cast<std::size_t>(m - 1)];
                 if (zl != zm && std::isfinite(zl) && std::isfinite(zm) && zl > 0.0 && zm > 0.0) {
@@ -488,7 +505,9 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
                 }
             }
             std::string_view source = lines[++index];
-            if (!scaled) {
+            if (factor_optional && source == head_part + tail_part) {
+                // No factor, which equal or unknown impedances allow.
+            } else if (!scaled && !factor_optional) {
                 if (source != head_part + tail_part) {
                     return at_line(index, source, ("expected " + quoted(head_part + tail_part)).c_str());
                 }
@@ -500,7 +519,9 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
                 }
                 std::string_view k = source.substr(head_part.size() + 1, source.size() - fixed);
                 // The quotient of two extreme impedances may leave the double range: "inf" or zero.
-                if (!is_exponent_form(k) || !(number_of(k) == factor || agrees(number_of(k), factor))) {
+                const bool near = factor_tolerance < 0.0 || std::fabs(number_of(k) - factor) <= factor_tolerance;
+                if (!is_exponent_form(k) ||
+                    !(number_of(k) == factor || (impedances.empty() ? near : agrees(number_of(k), factor)))) {
                     return at_line(index, source, "the impedance factor is not sqrt(Zl / Zm) in the %e form");
                 }
             }

@@ -33,8 +33,15 @@ struct NetworkData {
     ParameterKind parameter;
     int unit_multiplier;
     double reference_resistance;
+    // The references that the file's Y, Z, H and G values are normalized by, port p's at
+    // index p; the option line's, whatever the command line gives.
+    double file_reference[MAX_PORTS + 1];
+    // Set when the values are in ohms and siemens, not normalized by file_reference.
+    bool values_in_units;
+    // The impedances used: the references of the S that the points hold.
     double port_impedance[MAX_PORTS + 1];
     int point_count;
+    // The points hold S, whatever kind of parameter the file gives, as pairs of its format.
     // The points grow with the file: frequency[k] and s_series[l][m][k] hold room for
     // points 1 to point_capacity. The writer goes through one parameter's points at a
     // time, so each parameter has a series of its own; only the port_count squared

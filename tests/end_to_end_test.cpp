@@ -279,3 +279,77 @@ TEST(EndToEnd, TwentyThousandAndOnePoints)
 }
 
 }  // namespace
+
+// Y, Z and H files and references per port through the binary: each library is the S of
+// the file's network, worked out by hand. A 50-ohm resistor in shunt between 50 and 75
+// ohms has S11 = -1/4, S22 = -1/2, S21 = S12 = sqrt(3/8); in series between 50 and 75
+// ohms, S11 = 3/7, S22 = 1/7, S21 = S12 = 2 sqrt(3750) / 175. A 1-port admittance of
+// half the reference has S = 1/3: -9.542425 dB.
+TEST(EndToEnd, NetworkParametersAndReferences)
+{
+    struct Case {
+        const char* label;
+        std::string name;
+        std::string touchstone;
+        std::vector<std::string> typed;  // none: the port count is answered
+        std::string console;             // after the banner
+        std::string library;             // empty: refused, no library
+    };
+    const std::string asked = PROMPT + "\n";
+    const std::string two_ports_50_75 = "* Z1=50.000000 Z2=75.000000\r\n\r\n"
+                                        "R1N 1 10 -5.000000e+001\r\nR1P 10 11 1.000000e+002\r\n"
+                                        "R2N 2 20 -7.500000e+001\r\nR2P 20 21 1.500000e+002\r\n\r\n";
+    const Case cases[] = {
+        {"a Z file with a reference per port", "shunt.s2p",
+         "! shunt\n# MHz Z MA R 50 75\n100 1 0 0.8164965809 0 0.8164965809 0 0.6666666667 0\n", {},
+         asked + count_message(1) + COMPLETED,
+         ".SUBCKT shunt 1 2 3 \r\n* shunt\r\n* MHz Z MA R 50 75\r\n" + two_ports_50_75 +
+             "*S11 FREQ MAG PHASE\r\nE11 11 12 FREQ {V(10,3)}= MAG\r\n"
+             "+( 1.000000e+008, 2.500000e-001, 1.800000e+002)\r\n\r\n"
+             "*S12 FREQ MAG PHASE\r\nE12 12 3 FREQ {V(20,3)*8.164966e-001}= MAG\r\n"
+             "+( 1.000000e+008, 6.123724e-001, 0.000000e+000)\r\n\r\n"
+             "*S21 FREQ MAG PHASE\r\nE21 21 22 FREQ {V(10,3)*1.224745e+000}= MAG\r\n"
+             "+( 1.000000e+008, 6.123724e-001, 0.000000e+000)\r\n\r\n"
+             "*S22 FREQ MAG PHASE\r\nE22 22 3 FREQ {V(20,3)}= MAG\r\n"
+             "+( 1.000000e+008, 5.000000e-001, 1.800000e+002)\r\n\r\n.ENDS\r\n"},
+        {"an H file with unequal impedances typed", "h.s2p", "# MHz H RI R 50\n100 1 0 -1 0 1 0 0 0\n",
+         {"50", "75"}, count_message(1) + COMPLETED,
+         ".SUBCKT h 1 2 3 \r\n* MHz H RI R 50\r\n" + two_ports_50_75 +
+             "*S11 FREQ REAL IMAG\r\nE11 11 12 FREQ {V(10,3)}= R_I\r\n"
+             "+( 1.000000e+008, 4.285714e-001, 0.000000e+000)\r\n\r\n"
+             "*S12 FREQ REAL IMAG\r\nE12 12 3 FREQ {V(20,3)*8.164966e-001}= R_I\r\n"
+             "+( 1.000000e+008, 6.998542e-001, 0.000000e+000)\r\n\r\n"
+             "*S21 FREQ REAL IMAG\r\nE21 21 22 FREQ {V(10,3)*1.224745e+000}= R_I\r\n"
+             "+( 1.000000e+008, 6.998542e-001, 0.000000e+000)\r\n\r\n"
+             "*S22 FREQ REAL IMAG\r\nE22 22 3 FREQ {V(20,3)}= R_I\r\n"
+             "+( 1.000000e+008, 1.428571e-001, 0.000000e+000)\r\n\r\n.ENDS\r\n"},
+        {"a 1-port Y file in DB", "y.s1p", "# kHz Y DB R 25\n1 -6.020599913 0\n", {},
+         asked + count_message(1) + COMPLETED,
+         ".SUBCKT y 1 2 \r\n* kHz Y DB R 25\r\n* Z1=25.000000\r\n\r\n"
+         "R1N 1 10 -2.500000e+001\r\nR1P 10 11 5.000000e+001\r\n\r\n"
+         "*S11 FREQ DB PHASE\r\nE11 11 2 FREQ {V(10,2)}= DB\r\n"
+         "+( 1.000000e+003,-9.542425e+000, 0.000000e+000)\r\n\r\n.ENDS\r\n"},
+        {"a matrix without S stops the reading", "y.s1p", "# kHz Y RI R 25\n1 0.5 0\n2 -1 0\n3 0.5 0\n", {},
+         asked + stop_message(" 1.000000e+003") + count_message(1) + COMPLETED,
+         ".SUBCKT y 1 2 \r\n* kHz Y RI R 25\r\n* Z1=25.000000\r\n\r\n"
+         "R1N 1 10 -2.500000e+001\r\nR1P 10 11 5.000000e+001\r\n\r\n"
+         "*S11 FREQ REAL IMAG\r\nE11 11 2 FREQ {V(10,2)}= R_I\r\n"
+         "+( 1.000000e+003, 3.333333e-001, 0.000000e+000)\r\n\r\n.ENDS\r\n"},
+        {"three references for two ports", "s.s2p", "# MHz S MA R 50 75 100\n100 1 0 0 0 0 0 1 0\n", {},
+         asked + BAD_FORMAT_WORD + NO_DATA, ""},
+        {"three references for two ports, impedances typed", "s.s2p", "# MHz S MA R 50 75 100\n100 1 0 0 0 0 0 1 0\n",
+         {"50", "50"}, BAD_FORMAT_WORD + NO_DATA, ""},
+        {"two references for three ports", "s.s3p", "# MHz S MA R 50 75\n", {"50", "50", "50"},
+         BAD_FORMAT_WORD + NO_DATA, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        const std::string ports = c.name.substr(c.name.size() - 2, 1);
+        Conversion conversion = convert_file(dir, c.name, c.touchstone, c.typed, c.typed.empty() ? ports + "\n" : "",
+                                             library_name_for(c.name));
+        EXPECT_EQ(show_bytes(conversion.run.out), show_bytes(BANNER + c.console));
+        EXPECT_EQ(conversion.run.exit_status, c.library.empty() ? 1 : 0);
+        EXPECT_EQ(show_bytes(conversion.library), show_bytes(c.library));
+    }
+}

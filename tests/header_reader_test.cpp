@@ -190,6 +190,55 @@ TEST(ReadHeader, PortImpedances)
     }
 }
 
+// "R" with one number per port gives each port its own; one number serves every port;
+// any other count fits no port count and refuses the line, typed impedances or not.
+TEST(ReadHeader, ReferencesPerPort)
+{
+    struct Case {
+        int ports;
+        std::string_view line;
+        std::vector<std::string_view> typed;
+        bool accepted;
+        std::vector<double> file_reference;  // ports 1 to N
+        std::vector<double> impedance;
+    };
+    const Case cases[] = {
+        {1, "# GHz S MA R 75\n", {}, true, {75}, {75}},
+        {2, "# GHz S MA R 50 75\n", {}, true, {50, 75}, {50, 75}},
+        {2, "# GHz S MA R 50\n", {}, true, {50, 50}, {50, 50}},
+        {2, "# GHz S MA\n", {}, true, {50, 50}, {50, 50}},
+        {2, "# GHz S MA R 50 75\n", {"20", "30"}, true, {50, 75}, {20, 30}},
+        {3, "# R 10 20 30 GHz S MA\n", {}, true, {10, 20, 30}, {10, 20, 30}},
+        {4, "# GHz S MA R 0.01 0.01 50.0 50.0\n", {}, true, {0.01, 0.01, 50, 50}, {0.01, 0.01, 50, 50}},
+        {8, "# GHz S MA R 1 2 3 4 5 6 7 8\n", {}, true, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {2, "# R 1 2 R 3 GHz\n", {}, true, {3, 3}, {3, 3}},  // the last R counts
+        {1, "# GHz S MA R 50 75\n", {}, false, {}, {}},
+        {2, "# GHz S MA R 50 75 100\n", {}, false, {}, {}},
+        {2, "# GHz S MA R 50 75 100\n", {"50", "75"}, false, {}, {}},
+        {3, "# GHz S MA R 50 75\n", {"50", "75", "100"}, false, {}, {}},
+        {4, "# GHz S MA R 1 2 3\n", {}, false, {}, {}},
+        {8, "# GHz S MA R 1 2 3 4 5 6 7 8 9\n", {}, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ports) + " ports: " + std::string(c.line));
+        HeaderRun run = run_header(c.line, c.ports, c.typed);
+        EXPECT_EQ(run.ending, c.accepted ? HeaderLineKind::END_OF_HEADER : BAD_WORD);
+        // Refused or not, the option line is copied.
+        std::string copy(c.line.substr(0, c.line.size() - 1));
+        copy[0] = '*';
+        EXPECT_EQ(run.written, copy + "\r\n");
+        if (!c.accepted) {
+            EXPECT_EQ(run.network->port_impedance[1], 0.0);
+            continue;
+        }
+        for (int p = 1; p <= c.ports; ++p) {
+            const std::size_t i = static_cast<std::size_t>(p - 1);
+            EXPECT_EQ(run.network->file_reference[p], c.file_reference[i]) << p;
+            EXPECT_EQ(run.network->port_impedance[p], c.impedance[i]) << p;
+        }
+    }
+}
+
 TEST(ReadHeader, LongLinesAreCutAt999Characters)
 {
     // Lines of 998 to 1001 characters after the "!" or "#". The copy keeps the first 999;
@@ -220,7 +269,7 @@ TEST(ReadHeader, LongLinesAreCutAt999Characters)
     }
 
     // The tail of a long leading comment never opens the option line.
-    HeaderRun hidden = run_header("!" + std::string(1000, 'c') + "# MHz S RI R 75\n" + option + "\n");
+    HeaderRun hidden = run_header(std::string("!").append(1000, 'c') + "# MHz S RI R 75\n" + option + "\n");
     ASSERT_TRUE(hidden.ok);
     EXPECT_EQ(hidden.network->format, DataFormat::MA);
     EXPECT_EQ(hidden.network->unit_multiplier, 1000000000);

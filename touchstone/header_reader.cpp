@@ -42,11 +42,19 @@ HeaderLine comment_line(HeaderReader& header, InputStream& in)
     return {HeaderLineKind::COMMENT_LINE, text};
 }
 
+// One reference serves every port; a list must name each port once. Any other count
+// means the line was written for another port count, so whatever R is used would be a
+// guess, also when the command line replaces the references.
+bool reference_count_fits(const OptionLine& option, int port_count)
+{
+    return option.reference_count <= 1 || option.reference_count == port_count;
+}
+
 HeaderLine option_line(HeaderReader& header, InputStream& in, NetworkData& network)
 {
     std::string_view text = read_line(header, in);
     OptionLine option = read_option_words(text);
-    if (!option.accepted) {
+    if (!option.accepted || !reference_count_fits(option, network.port_count)) {
         // The line is still handed out, so that its copy comes before the refusal.
         finish(header, HeaderLineKind::BAD_FORMAT);
         return {HeaderLineKind::OPTION_LINE, text};
@@ -57,8 +65,10 @@ HeaderLine option_line(HeaderReader& header, InputStream& in, NetworkData& netwo
     network.reference_resistance = option.reference_resistance;
     int ports = network.port_count < MAX_PORTS ? network.port_count : MAX_PORTS;
     for (int p = 1; p <= ports; ++p) {
+        network.file_reference[p] =
+            option.reference_count > 1 ? option.references[p - 1] : network.reference_resistance;
         if (network.impedance_count == 0) {
-            network.port_impedance[p] = network.reference_resistance;
+            network.port_impedance[p] = network.file_reference[p];
         } else {
             read_number_text(network.impedance_text[p], network.port_impedance[p]);
         }

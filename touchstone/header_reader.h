@@ -12,7 +12,8 @@ enum class HeaderLineKind {
     OPTION_LINE,     // the option line, its words taken; `text` is what follows the "#"
     END_OF_HEADER,   // the next character of the input is the first of the records
     NO_OPTION_LINE,  // the input ended before a "#"
-    BAD_FORMAT,      // the option line just returned holds a word that is no option
+    BAD_FORMAT,      // the option line just returned holds a word that is no option, or
+                     // a count of references that fits no port count
 };
 
 struct HeaderLine {
@@ -34,6 +35,7 @@ struct HeaderReader {
 
 // Returns the header's lines in the order of the input, then one of END_OF_HEADER,
 // NO_OPTION_LINE or BAD_FORMAT, which it keeps returning. The option line sets the
-// record's format, parameter, unit_multiplier, reference_resistance and port_impedance;
-// a refused one sets none of them.
+// record's format, parameter, unit_multiplier, reference_resistance, file_reference and
+// port_impedance; a refused one (a word that is no option, or after "R" neither one
+// number nor one per port) sets none of them.
 HeaderLine read_header_line(HeaderReader& header, InputStream& in, NetworkData& network);

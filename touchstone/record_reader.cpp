@@ -1,6 +1,9 @@
 #include "touchstone/record_reader.h"
 
+#include "model/network_conversion.h"
 #include "touchstone/number_reader.h"
+
+#include <complex>
 
 namespace {
 
@@ -9,6 +12,29 @@ struct Record {
     double frequency;
     ValuePair pairs[MAX_PORTS + 1][MAX_PORTS + 1];
 };
+
+// Turns the pairs of a Y, Z, H or G record into the pairs of its S, in the file's format.
+// False when the matrix has no S for these references.
+bool convert_record(const NetworkData& network, Record& record, int ports)
+{
+    std::complex<double> values[MAX_PORTS * MAX_PORTS];
+    std::complex<double> s[MAX_PORTS * MAX_PORTS];
+    for (int row = 1; row <= ports; ++row) {
+        for (int column = 1; column <= ports; ++column) {
+            values[(row - 1) * ports + (column - 1)] = complex_from_pair(network.format, record.pairs[row][column]);
+        }
+    }
+    const double* normalization = network.values_in_units ? nullptr : network.file_reference + 1;
+    if (!convert_to_s(network.parameter, ports, values, normalization, network.port_impedance + 1, s)) {
+        return false;
+    }
+    for (int row = 1; row <= ports; ++row) {
+        for (int column = 1; column <= ports; ++column) {
+            record.pairs[row][column] = pair_from_complex(network.format, s[(row - 1) * ports + (column - 1)]);
+        }
+    }
+    return true;
+}
 
 // Both numbers of every pair of one record; false when one of them is missing.
 bool read_pairs(InputStream& in, Record& record, int ports)
@@ -85,6 +111,8 @@ RecordResult read_frequency_records(InputStream& in, NetworkData& network)
 {
     const int ports = network.port_count < MAX_PORTS ? network.port_count : MAX_PORTS;
     const double multiplier = static_cast<double>(network.unit_multiplier);
+    // S files, the common case, are stored as read, without a look at the format.
+    const bool convert = network.parameter != ParameterKind::S;
     RecordResult result{0, RecordEnding::INPUT_ENDED, 0.0, 0};
     double previous = 0.0;
     Record record;
@@ -95,7 +123,7 @@ RecordResult read_frequency_records(InputStream& in, NetworkData& network)
         // A record that lacks a number (text in its place, or the end of the input) would
         // otherwise be stored with zeros as though they had been measured.
         if (!read_number(in, record.frequency) || !frequency_accepted(record.frequency, result.points_read, previous) ||
-            !read_pairs(in, record, ports)) {
+            !read_pairs(in, record, ports) || (convert && !convert_record(network, record, ports))) {
             result.ending = RecordEnding::STOPPED;
             result.stop_frequency_hz = previous * multiplier;
             break;
