@@ -10,6 +10,7 @@ enum class RecordEnding {
                   // Y, Z, H or G matrix that has no S (singular, not finite, H or G
                   // for other than 2 ports)
     NO_MEMORY,    // the points read so far fill all the storage that could be had
+    KEYWORD,      // [Noise Data] or [End] where a frequency was expected, in a version 2 file
 };
 
 struct RecordResult {
