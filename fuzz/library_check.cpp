@@ -28,6 +28,13 @@ constexpr std::string_view STOP_TAIL = ". Check data file.\n";
 constexpr std::string_view COUNT_TAIL = " frequency values will be processed.\n";
 constexpr std::string_view VALUES_BEYOND_HEAD = "Warning: Values beyond the record ignored in line ";
 constexpr std::string_view VALUES_BEYOND_TAIL = ".\n";
+constexpr std::string_view PORTS_OF_FILE_HEAD = "Number of ports must be ";
+constexpr std::string_view PORTS_OF_FILE_TAIL = " for this file.\n";
+constexpr std::string_view PORTS_MISSING = "Number of ports missing in version 2 file\n";
+constexpr std::string_view MIXED_MODE = "Mixed-mode data is not supported\n";
+constexpr std::string_view NOT_UNDERSTOOD_HEAD = "Version 2 file not understood: ";
+constexpr std::string_view ANNOUNCED_HEAD = "Warning: File announces ";
+constexpr std::string_view ANNOUNCED_TAIL = " frequency values.\n";
 constexpr std::string_view NO_MEMORY = "Not enough memory\n";
 constexpr std::string_view COMPLETED = "Processing completed\n";
 
@@ -60,6 +67,18 @@ struct Reader {
 };
 
 // A decimal number as "%d" writes a count: no sign, no leading zero; empty when none.
+// Digits of any number, leading zeros included, as a count written in a file.
+std::string_view take_digits(Reader& in)
+{
+    std::size_t digits = 0;
+    while (digits < in.rest.size() && is_digit(in.rest[digits])) {
+        ++digits;
+    }
+    std::string_view number = in.rest.substr(0, digits);
+    in.rest.remove_prefix(digits);
+    return number;
+}
+
 std::string_view take_decimal(Reader& in)
 {
     std::size_t digits = 0;
@@ -283,6 +302,32 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
     if (in.take(BAD_FORMAT)) {
         return refused("format word");
     }
+    // The refusals of a version 2 file.
+    if (in.take(PORTS_OF_FILE_HEAD)) {
+        std::string_view ports = take_digits(in);
+        if (ports.empty() || !in.take(PORTS_OF_FILE_TAIL)) {
+            return "malformed port-count refusal of a version 2 file: " + quoted(in.rest);
+        }
+        const std::size_t significant = ports.find_first_not_of('0');
+        if (significant != std::string_view::npos && ports.substr(significant) == std::to_string(report.port_count)) {
+            return "a version 2 file refused for the port count it has: " + quoted(ports);
+        }
+        return refused("port count of a version 2 file");
+    }
+    if (in.take(PORTS_MISSING)) {
+        return refused("port count missing");
+    }
+    if (in.take(MIXED_MODE)) {
+        return refused("mixed-mode data");
+    }
+    if (in.take(NOT_UNDERSTOOD_HEAD)) {
+        const std::size_t end = in.rest.find('\n');
+        if (end == 0 || end == std::string_view::npos) {
+            return "the version 2 refusal names nothing: " + quoted(in.rest);
+        }
+        in.rest.remove_prefix(end + 1);
+        return refused("version 2 file not understood");
+    }
 
     // A fuzz input is a few kilobytes: its points always find room.
     if (in.take(NO_MEMORY)) {
@@ -307,6 +352,15 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
     report.records_read = true;
     if (!in.take(COUNT_TAIL)) {
         return "malformed count message: " + quoted(count) + quoted(in.rest);
+    }
+    if (in.take(ANNOUNCED_HEAD)) {
+        std::string_view announced = take_digits(in);
+        if (announced.empty() || (announced.size() > 1 && announced[0] == '0') || !in.take(ANNOUNCED_TAIL)) {
+            return "malformed warning of the announced count: " + quoted(in.rest);
+        }
+        if (announced == count) {
+            return "the announced count is the count read, and still a warning";
+        }
     }
     if (in.take(VALUES_BEYOND_HEAD)) {
         std::string_view line = take_decimal(in);

@@ -21,6 +21,7 @@ struct HeaderRun {
     bool ok = false;      // it ended with END_OF_HEADER
     std::string written;  // the lines handed out, copied as the library gets them
     std::string rest;     // what the record reader would read next
+    std::string ending_text;  // what a refusal names
     std::unique_ptr<NetworkData, NetworkDeleter> network{create_network_data()};
 };
 
@@ -42,8 +43,10 @@ HeaderRun run_header(std::string_view bytes, int port_count = 2,
     open_output_memory(*out, run.written);
     for (;;) {
         HeaderLine line = read_header_line(*header, *in, *run.network);
-        if (line.kind != HeaderLineKind::COMMENT_LINE && line.kind != HeaderLineKind::OPTION_LINE) {
+        if (line.kind != HeaderLineKind::COMMENT_LINE && line.kind != HeaderLineKind::OPTION_LINE &&
+            line.kind != HeaderLineKind::KEYWORD_LINE) {
             run.ending = line.kind;
+            run.ending_text = line.text;
             break;
         }
         write_comment_line(*out, line.text);
@@ -277,4 +280,48 @@ TEST(ReadHeader, LongLinesAreCutAt999Characters)
     // A word as long as the kept line is compared whole.
     HeaderRun long_word = run_header("# GHz S MA" + std::string(989, 'A') + "\n");
     EXPECT_EQ(long_word.ending, BAD_WORD);
+}
+
+// A version 2 header: each refusal with what it names; the copies of the lines read
+// before it are handed out all the same.
+TEST(ReadHeader, Version2Refusals)
+{
+    const std::string head = "[Version] 2.0\n# MHz S RI R 50\n";
+    struct Case {
+        std::string bytes;  // of a 2-port file
+        HeaderLineKind ending;
+        std::string text;
+    };
+    const Case cases[] = {
+        {head + "[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Number of Frequencies] 0\n[Network Data]\n",
+         HeaderLineKind::END_OF_HEADER, ""},
+        {head + "[Network Data]\n", HeaderLineKind::PORTS_MISSING, ""},
+        {head + "[Number of Ports] 8\n", HeaderLineKind::PORTS_MISMATCH, "8"},
+        {head + "[Number of Ports] 2 ports\n", HeaderLineKind::NOT_UNDERSTOOD, "[Number of Ports] 2 ports"},
+        {head + "[Mixed-Mode Order] D2,1\n", HeaderLineKind::MIXED_MODE, ""},
+        {"[Version] 1.0\n", HeaderLineKind::NOT_UNDERSTOOD, "[Version] 1.0"},
+        {"[Version] 2.0 2.1\n", HeaderLineKind::NOT_UNDERSTOOD, "[Version] 2.0 2.1"},
+        {head + "[Version] 2.0\n", HeaderLineKind::NOT_UNDERSTOOD, "[Version] 2.0"},
+        {head + "[Number of Ports] 2\n[Number of Frequencies] 1\n[Network Data]\n", HeaderLineKind::NOT_UNDERSTOOD,
+         "[Two-Port Data Order]"},
+        {head + "[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Network Data]\n", HeaderLineKind::NOT_UNDERSTOOD,
+         "[Number of Frequencies]"},
+        {head + "[End Information]\n", HeaderLineKind::NOT_UNDERSTOOD, "[End Information]"},
+        {head + "[Noise Data]\n", HeaderLineKind::NOT_UNDERSTOOD, "[Network Data]"},
+        {head, HeaderLineKind::NOT_UNDERSTOOD, "[Network Data]"},
+        {head + "[Reference] 50\n[Network Data]\n", HeaderLineKind::NOT_UNDERSTOOD, "[Reference]"},
+        {head + "[Reference] 50\n", HeaderLineKind::NOT_UNDERSTOOD, "[Reference]"},
+        {head + "  text\n", HeaderLineKind::NOT_UNDERSTOOD, "text"},
+        {"[Version] 2.0\n[Number of Ports] 2\n[Network Data]\n", HeaderLineKind::NO_OPTION_LINE, ""},
+        {"[Version] 2.0\n# MHz S RI R 50 60 70\n", BAD_WORD, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        HeaderRun run = run_header(c.bytes, 2);
+        EXPECT_EQ(run.ending, c.ending);
+        EXPECT_EQ(run.ending_text, c.text);
+    }
+    // The lines before a refusal are copied.
+    HeaderRun refused = run_header(head + "! c\n[Number of Ports] 3\n", 2);
+    EXPECT_EQ(show_bytes(refused.written), show_bytes("*[Version] 2.0\r\n* MHz S RI R 50\r\n* c\r\n"));
 }

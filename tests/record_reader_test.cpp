@@ -300,7 +300,8 @@ RecordRun run_stage(std::string_view bytes, int port_count, const std::vector<st
     HeaderLineKind kind;
     do {
         kind = read_header_line(*header, *in, *run.network).kind;
-    } while (kind == HeaderLineKind::COMMENT_LINE || kind == HeaderLineKind::OPTION_LINE);
+    } while (kind == HeaderLineKind::COMMENT_LINE || kind == HeaderLineKind::OPTION_LINE ||
+             kind == HeaderLineKind::KEYWORD_LINE);
     EXPECT_EQ(kind, HeaderLineKind::END_OF_HEADER);
     run.result = read_frequency_records(*in, *run.network);
     return run;
@@ -406,4 +407,90 @@ TEST(ReadFrequencyRecords, MatricesWithoutSStopTheReading)
     RecordRun s = run_stage("# MHz S RI R 0\n1 1e999 -1\n", 1);
     EXPECT_EQ(s.network->point_count, 1);
     EXPECT_EQ(s_value(*s.network, 1, 1, 1).second, -1.0);
+}
+
+// Version 2 files through the stage: where each entry of a record goes, and how the
+// network data ends. The pairs are numbered 11, 12 ... by the entry they stand for
+// (the first number; the second is 0), so a misplaced pair shows.
+TEST(ReadFrequencyRecords, Version2Files)
+{
+    const std::string head = "[Version] 2.0\n# Hz S RI R 50\n";
+    struct Case {
+        const char* label;
+        int ports;
+        std::string touchstone;
+        int points;
+        RecordEnding ending;
+    };
+    const Case cases[] = {
+        {"1 port", 1, head + "[Number of Ports] 1\n[Number of Frequencies] 2\n[Network Data]\n1 11 0\n2 11 0\n", 2,
+         RecordEnding::INPUT_ENDED},
+        {"2 ports, 12_21", 2,
+         head + "[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Number of Frequencies] 1\n[Network Data]\n"
+                "1 11 0 12 0 21 0 22 0\n[End]\n",
+         1, RecordEnding::KEYWORD},
+        {"2 ports, 21_12", 2,
+         head + "[Number of Ports] 2\n[Two-Port Data Order] 21_12\n[Number of Frequencies] 1\n[Network Data]\n"
+                "1 11 0 21 0 12 0 22 0\n[noise data]\n0.5 1 2 3 4\n",
+         1, RecordEnding::KEYWORD},
+        {"2 ports, Lower", 2,
+         head + "[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Number of Frequencies] 1\n[Matrix Format] Lower\n"
+                "[Network Data]\n1 11 0\n21 0 22 0\n",
+         1, RecordEnding::INPUT_ENDED},
+        {"3 ports, Full", 3,
+         head + "[Number of Ports] 3\n[Number of Frequencies] 1\n[Matrix Format] FULL\n[Network Data]\n"
+                "1 11 0 12 0 13 0\n21 0 22 0 23 0\n31 0 32 0 33 0\n",
+         1, RecordEnding::INPUT_ENDED},
+        {"3 ports, Lower", 3,
+         head + "[Number of Ports] 3\n[Number of Frequencies] 1\n[Matrix Format] lower\n[Network Data]\n"
+                "1 11 0\n21 0 22 0\n31 0 32 0 33 0\n[End]\n",
+         1, RecordEnding::KEYWORD},
+        {"3 ports, Upper", 3,
+         head + "[Number of Ports] 3\n[Number of Frequencies] 1\n[Matrix Format] Upper\n[Network Data]\n"
+                "1 11 0 12 0 13 0\n22 0 23 0\n33 0\n",
+         1, RecordEnding::INPUT_ENDED},
+        // A keyword where a frequency is expected that does not end the data is text there.
+        {"another keyword in the data", 1,
+         head + "[Number of Ports] 1\n[Number of Frequencies] 1\n[Network Data]\n1 11 0\n[Reference] 50\n2 11 0\n", 1,
+         RecordEnding::STOPPED},
+        {"[End] inside a record", 1, head + "[Number of Ports] 1\n[Number of Frequencies] 1\n[Network Data]\n1 11 [End]\n",
+         0, RecordEnding::STOPPED},
+        {"a frequency that does not grow", 1,
+         head + "[Number of Ports] 1\n[Number of Frequencies] 2\n[Network Data]\n1 11 0\n1 11 0\n", 1,
+         RecordEnding::STOPPED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RecordRun run = run_stage(c.touchstone, c.ports);
+        ASSERT_EQ(run.network->point_count, c.points);
+        EXPECT_EQ(run.result.ending, c.ending);
+        EXPECT_TRUE(run.network->version_2);
+        for (int k = 1; k <= c.points; ++k) {
+            for (int l = 1; l <= c.ports; ++l) {
+                for (int m = 1; m <= c.ports; ++m) {
+                    // A triangle holds one of each mirrored pair: its entry's number.
+                    const bool lower = run.network->matrix_format == MatrixFormat::LOWER;
+                    const bool upper = run.network->matrix_format == MatrixFormat::UPPER;
+                    const int row = (lower && m > l) || (upper && m < l) ? m : l;
+                    const int column = row == l ? m : l;
+                    EXPECT_EQ(s_value(*run.network, k, l, m).first, 10 * row + column) << l << m;
+                    EXPECT_EQ(s_value(*run.network, k, l, m).second, 0.0) << l << m;
+                }
+            }
+        }
+    }
+
+    // [Reference] replaces the option line's R; the typed impedances replace both. Y, Z,
+    // H and G values are in siemens and ohms: a 100-ohm Z between 50-ohm ports.
+    RecordRun z = run_stage("[Version] 2.1\n# Hz Z RI R 75\n[Number of Ports] 1\n[Number of Frequencies] 1\n"
+                            "[Reference]\n50\n[Network Data]\n1 100 0\n",
+                            1);
+    EXPECT_EQ(z.network->port_impedance[1], 50.0);
+    EXPECT_EQ(z.network->announced_points, 1);
+    EXPECT_NEAR(s_value(*z.network, 1, 1, 1).first, 1.0 / 3.0, 1e-15);
+    RecordRun typed = run_stage("[Version] 2.0\n# Hz S RI R 75\n[Number of Ports] 2\n[Two-Port Data Order] 21_12\n"
+                                "[Number of Frequencies] 1\n[Reference] 10 20\n[Network Data]\n",
+                                2, {"30", "40"});
+    EXPECT_EQ(typed.network->file_reference[2], 20.0);
+    EXPECT_EQ(typed.network->port_impedance[2], 40.0);
 }
