@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Memcheck on the built binary for a few inputs: completed runs of every port count
-# class, the point limit, the command-line impedances, and the refusals that leave
+# class, points past the first block of storage, the command-line impedances, and the refusals that leave
 # files open at different stages (usage, dialogue, no option line, bad format word,
 # same file, full disk, directory input). Any memory error or leak fails.
 #
@@ -68,9 +68,9 @@ prepare four-port "$data/Agilent_E5071B.s4p" agilent.s4p;      check four-port 0
 prepare eight-port "$data/hfss_19.2.s8p" hfss.s8p;             check eight-port 0 8 hfss.s8p
 prepare impedances "$data/Clarity_example.S2P" clarity.S2P;    check impedances 0 x clarity.S2P 50 75OHM
 
-prepare point-limit
-{ echo "# Hz S MA R 50"; for k in $(seq 1 8300); do echo "$k 0.5 $((k % 400))"; done; } >"$work/point-limit/many.s1p"
-check point-limit 0 1 many.s1p
+prepare many-points
+{ echo "# Hz S MA R 50"; for k in $(seq 1 8300); do echo "$k 0.5 $((k % 400))"; done; } >"$work/many-points/many.s1p"
+check many-points 0 1 many.s1p
 
 prepare no-arguments;                                          check no-arguments 1 x
 prepare answer-zero "$data/ro,1.s1p" in.s1p;                   check answer-zero 1 0 in.s1p

@@ -12,10 +12,22 @@ void reset_block(InputStream& in)
     in.end = in.block + 1;
 }
 
+// Byte-wide sums over short runs: the compiler turns them into compares on whole
+// vectors, which keeps the count to a small part of a block's reading.
 long long line_feeds_in(const unsigned char* start, const unsigned char* stop)
 {
+    constexpr std::ptrdiff_t RUN = 240;  // at most 255 line feeds fit a byte
     long long count = 0;
-    for (const unsigned char* p = start; p != stop; ++p) {
+    const unsigned char* p = start;
+    while (stop - p >= RUN) {
+        unsigned char run_count = 0;
+        for (std::ptrdiff_t i = 0; i < RUN; ++i) {
+            run_count = static_cast<unsigned char>(run_count + (p[i] == '\n'));
+        }
+        count += run_count;
+        p += RUN;
+    }
+    for (; p != stop; ++p) {
         count += *p == '\n';
     }
     return count;

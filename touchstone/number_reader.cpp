@@ -322,7 +322,11 @@ inline Scan scan_in_place(const unsigned char* const p, const unsigned char* con
 
 }  // namespace
 
-bool skip_to_number(InputStream& in)
+namespace {
+
+// The blanks before every number: kept in the number read itself, which runs once for
+// every number of the file.
+inline bool skip_white_space(InputStream& in)
 {
     for (;;) {
         while (in.next != in.end && is_blank(*in.next)) {
@@ -346,9 +350,16 @@ bool skip_to_number(InputStream& in)
     }
 }
 
+}  // namespace
+
+bool skip_to_number(InputStream& in)
+{
+    return skip_white_space(in);
+}
+
 bool read_number(InputStream& in, double& value)
 {
-    if (!skip_to_number(in)) {
+    if (!skip_white_space(in)) {
         return false;
     }
     // Once the input has ended, the block's end is the end of the input for good.
