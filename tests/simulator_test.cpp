@@ -109,7 +109,7 @@ std::string deck(const std::string& name, int ports, const std::vector<double>& 
     std::string instance = "X1";
     std::string voltages;
     for (int p = 1; p <= ports; ++p) {
-        const std::string node = "p" + std::to_string(p);
+        const std::string node = std::string(1, 'p').append(std::to_string(p));
         const std::string z = number(impedance[static_cast<std::size_t>(p - 1)]);
         if (p == driven) {
             text += "VS drive 0 DC 0 AC 1\nRS drive " + node + " " + z + "\n";
@@ -305,6 +305,22 @@ std::string parameter_network(char parameter, int ports, const std::string& form
     return text;
 }
 
+// The same file as version 2: the keywords between the option line and the records, the
+// 2-port records in the version 1 order (21_12), and `after` behind them.
+std::string as_version_2(const std::string& version_1, int ports, int points, const std::string& keywords,
+                         const std::string& after = "")
+{
+    const std::size_t option = version_1.find("\n#");
+    const std::size_t records = version_1.find('\n', option + 1) + 1;
+    std::string text = version_1.substr(0, option + 1);
+    text.append("[Version] 2.0\n").append(version_1, option + 1, records - option - 1);
+    text.append("[Number of Ports] ").append(std::to_string(ports)).append("\n");
+    if (ports == 2) text.append("[Two-Port Data Order] 21_12\n");
+    text.append("[Number of Frequencies] ").append(std::to_string(points)).append("\n");
+    text.append(keywords).append("[Network Data]\n").append(version_1, records).append(after);
+    return text;
+}
+
 struct SimulatorCase {
     std::string label;
     std::string input_name;  // the name the file is converted under
@@ -403,6 +419,16 @@ TEST(Simulator, FixturesAreReproduced)
         {"3 ports, Y, MA, a reference per port", "split.s3p",
          parameter_network('Y', 3, "MA", "GHz", "25 50 100", 3), 3, {}, {25, 50, 100}, true},
         {"4 ports, Z, DB", "quad.s4p", parameter_network('Z', 4, "DB", "MHz", "50", 3), 4, {}, {50, 50, 50, 50}},
+        {"version 2, 2 ports, [Reference] 50 75", "amp.s2p",
+         as_version_2(network(2, "MA", "MHz", "50", 4), 2, 4, "[Reference] 50 75\n", "[Noise Data]\n1 2 3 4 5\n"), 2,
+         {}, {50, 75}, true},
+        {"version 2, 3 ports, Z in ohms, [Reference] over two lines", "split.s3p",
+         as_version_2(parameter_network('Z', 3, "RI", "GHz", "50", 3), 3, 3, "[Reference] 25\n50 100\n", "[End]\n"),
+         3, {}, {25, 50, 100}, true},
+        {"version 2, 2 ports, Y in siemens, typed", "amp.s2p",
+         as_version_2(parameter_network('Y', 2, "DB", "MHz", "50", 3), 2, 3, ""), 2, {"50", "75"}, {50, 75}, true},
+        {"version 2, 2 ports, H", "amp.s2p", as_version_2(parameter_network('H', 2, "MA", "kHz", "50", 3), 2, 3, ""),
+         2, {}, {50, 50}},
         {"2 ports, S, a DC point", "amp.s2p",
          "# MHz S RI R 50\n0 0.1 0 0.9 0 0.9 0 0.1 0\n1 0.2 0.1 0.8 -0.2 0.8 -0.2 0.2 0.1\n"
          "2 0.3 0.2 0.6 -0.4 0.6 -0.4 0.3 0.2\n",
