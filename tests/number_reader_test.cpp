@@ -199,6 +199,9 @@ std::vector<std::string> number_texts()
         "1e400", "-1e-400", "1e-0000000000000000000000000000000400", "1e99999999999999999999999",
         "0.000000000000000000000000123456789012345678", "+123456789012345678901234567890.123e-10",
         std::string(70, '3') + "e-70", std::string("0.").append(70, '0').append("1e71"),
+        // Edges of the short reading: exact scales, 15 and 16 digits, long exponents.
+        "1.5e-21", "1.5e-22", "9.5e23", "9.5e24", "1234567.12345678", "1234567.123456789", "12345678.5",
+        "0.123456789012345", "0.1234567890123456", "1.23456789e-005", "-4.5E+100", "2.5e0001", "7.12345678",
     };
     std::mt19937_64 random(20240611);
     auto below = [&](unsigned n) { return static_cast<unsigned>(random() % n); };
@@ -242,22 +245,27 @@ TEST(ReadNumber, InPlaceAgreesWithTheCharacterReader)
     const std::size_t fill = INPUT_BLOCK_SIZE - 1;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string& text = texts[i];
+        // Room after the number, so that the reading by whole words is used: a little,
+        // and enough for the widest word-at-a-time reading of short numbers.
         for (const char* ending : ENDINGS) {
-            // Room after the number, so that the reading by whole words is used.
-            const std::string bytes = "  " + text + ending + "7              ";
-            auto reference_in = memory_stream(bytes);
-            const ReadOutcome reference = read_one(*reference_in, read_number_by_char);
-            auto in = memory_stream(bytes);
-            EXPECT_EQ(read_one(*in, read_number), reference)
-                << show_bytes(bytes) << ": character reader " << describe(reference);
+            for (std::size_t room : {14u, 48u}) {
+                const std::string bytes = "  " + text + ending + "7" + std::string(room, ' ');
+                auto reference_in = memory_stream(bytes);
+                const ReadOutcome reference = read_one(*reference_in, read_number_by_char);
+                auto in = memory_stream(bytes);
+                // The block filled first, as it is for every number but a file's first.
+                push_back_char(*in, read_char(*in));
+                EXPECT_EQ(read_one(*in, read_number), reference)
+                    << show_bytes(bytes) << ": character reader " << describe(reference);
 
-            // A word holds the same number unless the read above ran on into the "7";
-            // in a word 0x1A is just a character that ends the number.
-            const std::string word = text + ending;
-            if (reference.next == '7' || word.find('\x1A') != std::string::npos) {
-                double from_text = UNTOUCHED;
-                EXPECT_EQ(read_number_text(word, from_text), reference.found) << show_bytes(word);
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(from_text), reference.bits) << show_bytes(word);
+                // A word holds the same number unless the read above ran on into the "7";
+                // in a word 0x1A is just a character that ends the number.
+                const std::string word = text + ending;
+                if (reference.next == '7' || word.find('\x1A') != std::string::npos) {
+                    double from_text = UNTOUCHED;
+                    EXPECT_EQ(read_number_text(word, from_text), reference.found) << show_bytes(word);
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(from_text), reference.bits) << show_bytes(word);
+                }
             }
         }
 

@@ -17,11 +17,6 @@ constexpr long long EXPONENT_CAP = 1000000000000000LL;
 constexpr long long OVERFLOW_POSITION = 400;
 constexpr long long UNDERFLOW_POSITION = -400;
 
-// Powers of ten that a double holds exactly.
-constexpr double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int EXACT_POWER_LIMIT = 22;
 constexpr int MANTISSA_DIGITS = 19;  // always fits an unsigned 64-bit integer
 constexpr unsigned long long EXACT_MANTISSA_LIMIT = 1ULL << 53;
 
@@ -37,11 +32,6 @@ inline bool exact_product(long long digit_count, std::uint64_t mantissa, long lo
     const double exact = static_cast<double>(mantissa);
     magnitude = scale < 0 ? exact / EXACT_POWERS_OF_TEN[-scale] : exact * EXACT_POWERS_OF_TEN[scale];
     return true;
-}
-
-inline bool is_digit(int c)
-{
-    return static_cast<unsigned>(c - '0') < 10u;
 }
 
 struct StreamSource {
@@ -167,18 +157,6 @@ enum class Scan { NUMBER, NO_NUMBER, UNDECIDED };
 constexpr std::ptrdiff_t LONGEST_IN_PLACE = 64;
 
 constexpr std::uint64_t POWERS_OF_TEN_TO_8[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
-// The value of eight digit characters loaded little-endian, the first in the low byte:
-// pairs, then quadruples, then the whole, each step one multiplication.
-inline std::uint64_t eight_digits_value(std::uint64_t word)
-{
-    constexpr std::uint64_t MASK = 0x000000FF000000FFull;
-    constexpr std::uint64_t MUL1 = 100 + (1000000ull << 32);
-    constexpr std::uint64_t MUL2 = 1 + (10000ull << 32);
-    word -= 0x3030303030303030ull;
-    word = word * 10 + (word >> 8);
-    return (((word & MASK) * MUL1) + (((word >> 16) & MASK) * MUL2)) >> 32;
-}
 
 // Takes the digits from `s` on into `mantissa` and returns where they stop. Eight
 // bytes at a time where the block has them: a digit run's length is what a per-byte
@@ -357,7 +335,7 @@ bool skip_to_number(InputStream& in)
     return skip_white_space(in);
 }
 
-bool read_number(InputStream& in, double& value)
+bool read_number_general(InputStream& in, double& value)
 {
     if (!skip_white_space(in)) {
         return false;
