@@ -27,23 +27,6 @@ constexpr struct {
 
 }  // namespace
 
-bool equal_ignoring_case(std::string_view text, std::string_view lower)
-{
-    if (text.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (c != lower[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 KeywordLine read_keyword_line(std::string_view line)
 {
     const std::size_t close = line.find(']');

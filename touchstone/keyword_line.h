@@ -2,6 +2,8 @@
 // the line, in any letter case, and its argument after it.
 #pragma once
 
+#include "touchstone/letter_case.h"
+
 #include <string_view>
 
 enum class Keyword {
@@ -29,9 +31,6 @@ struct KeywordLine {
 
 // `line` begins with its "[".
 KeywordLine read_keyword_line(std::string_view line);
-
-// ASCII letters only: bytes above 0x7F are no letters here, whatever the locale says.
-bool equal_ignoring_case(std::string_view text, std::string_view lower);
 
 // The words of an argument: the first one, and whether any other follows it.
 struct ArgumentWords {
