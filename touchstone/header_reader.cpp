@@ -100,11 +100,6 @@ HeaderLine option_line(HeaderReader& header, InputStream& in, NetworkData& netwo
     return {HeaderLineKind::OPTION_LINE, text};
 }
 
-char lower_case(int c)
-{
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-}
-
 // header.next is the "[" that opens the first line that is neither empty nor a comment.
 // True, with the whole line read, when it is the [Version] keyword; otherwise
 // header.next is the first character that differs from it, which the search for the
@@ -114,7 +109,7 @@ bool read_version_keyword(HeaderReader& header, InputStream& in, std::string_vie
     std::size_t length = 0;
     int c = header.next;
     while (length < VERSION_KEYWORD.size()) {
-        if (c == END_OF_INPUT || lower_case(c) != VERSION_KEYWORD[length]) {
+        if (c == END_OF_INPUT || ascii_lower(static_cast<char>(c)) != VERSION_KEYWORD[length]) {
             header.next = c;
             return false;
         }
