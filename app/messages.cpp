@@ -53,9 +53,30 @@ std::string port_count_mismatch_text(std::string_view announced)
     return text;
 }
 
+std::string not_understood_text(std::string_view what)
+{
+    std::string text = "Version 2 file not understood: ";
+    text += what;
+    text += "\n";
+    return text;
+}
+
+std::string announced_count_text(long long count)
+{
+    std::string text = "Warning: File announces ";
+    text += std::to_string(count);
+    text += " frequency values.\n";
+    return text;
+}
+
 void print_text(const char* text)
 {
     std::fputs(text, stdout);
+}
+
+void print_bytes(std::string_view bytes)
+{
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 
 void print_usage()

@@ -28,6 +28,8 @@ inline constexpr const char* CANNOT_OPEN_TEXT = "Can't open file\n";
 inline constexpr const char* WOULD_OVERWRITE_TEXT = "Output file would overwrite the input file\n";
 inline constexpr const char* CANNOT_WRITE_TEXT = "Can't write file\n";
 inline constexpr const char* NO_MEMORY_TEXT = "Not enough memory\n";
+inline constexpr const char* PORTS_MISSING_TEXT = "Number of ports missing in version 2 file\n";
+inline constexpr const char* MIXED_MODE_TEXT = "Mixed-mode data is not supported\n";
 inline constexpr const char* NO_DATA_TEXT = "\nNo data processed\n";
 inline constexpr const char* COMPLETED_TEXT = "Processing completed\n";
 
@@ -43,9 +45,15 @@ std::string values_beyond_text(long long line);
 
 // "Number of ports must be N for this file.\n", with N as the file announces it.
 std::string port_count_mismatch_text(std::string_view announced);
+// "Version 2 file not understood: " + the keyword or the line + "\n"
+std::string not_understood_text(std::string_view what);
+// "Warning: File announces %lld frequency values.\n"
+std::string announced_count_text(long long count);
 
 // Puts a text on standard output as it stands.
 void print_text(const char* text);
+// The same for bytes that may hold a NUL, such as a line of the input.
+void print_bytes(std::string_view bytes);
 void print_usage();
 // Prints the message of `code` (error_text); any other code prints nothing.
 void report_error(int code);

@@ -114,6 +114,7 @@ bool copy_header(InputStream& in, OutputStream& out, NetworkData& network)
         switch (line.kind) {
         case HeaderLineKind::COMMENT_LINE:
         case HeaderLineKind::OPTION_LINE:
+        case HeaderLineKind::KEYWORD_LINE:
             write_comment_line(out, line.text);
             break;
         case HeaderLineKind::END_OF_HEADER:
@@ -126,16 +127,31 @@ bool copy_header(InputStream& in, OutputStream& out, NetworkData& network)
         case HeaderLineKind::BAD_FORMAT:
             report_error(ERR_DATA_FORMAT);
             return false;
+        case HeaderLineKind::PORTS_MISMATCH:
+            print_text(port_count_mismatch_text(line.text).c_str());
+            return false;
+        case HeaderLineKind::PORTS_MISSING:
+            print_text(PORTS_MISSING_TEXT);
+            return false;
+        case HeaderLineKind::MIXED_MODE:
+            print_text(MIXED_MODE_TEXT);
+            return false;
+        case HeaderLineKind::NOT_UNDERSTOOD:
+            print_bytes(not_understood_text(line.text));
+            return false;
         }
     }
 }
 
-void report_records(const RecordResult& records)
+void report_records(const RecordResult& records, const NetworkData& network)
 {
     if (records.ending == RecordEnding::STOPPED) {
         print_text(stop_text(records.stop_frequency_hz).c_str());
     }
     print_text(count_text(records.points_read).c_str());
+    if (network.version_2 && network.announced_points != records.points_read) {
+        print_text(announced_count_text(network.announced_points).c_str());
+    }
     if (records.values_beyond_line != 0) {
         print_text(values_beyond_text(records.values_beyond_line).c_str());
     }
@@ -216,7 +232,7 @@ int run_conversion(int argument_count, const char* const* arguments)
         abandon_library(library, *out);
         return refuse(NO_MEMORY_TEXT);
     }
-    report_records(records);
+    report_records(records, *network);
     write_source_tables(*out, *network);
     write_closing_line(*out);
 

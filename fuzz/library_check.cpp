@@ -28,6 +28,13 @@ constexpr std::string_view STOP_TAIL = ". Check data file.\n";
 constexpr std::string_view COUNT_TAIL = " frequency values will be processed.\n";
 constexpr std::string_view VALUES_BEYOND_HEAD = "Warning: Values beyond the record ignored in line ";
 constexpr std::string_view VALUES_BEYOND_TAIL = ".\n";
+constexpr std::string_view PORTS_OF_FILE_HEAD = "Number of ports must be ";
+constexpr std::string_view PORTS_OF_FILE_TAIL = " for this file.\n";
+constexpr std::string_view PORTS_MISSING = "Number of ports missing in version 2 file\n";
+constexpr std::string_view MIXED_MODE = "Mixed-mode data is not supported\n";
+constexpr std::string_view NOT_UNDERSTOOD_HEAD = "Version 2 file not understood: ";
+constexpr std::string_view ANNOUNCED_HEAD = "Warning: File announces ";
+constexpr std::string_view ANNOUNCED_TAIL = " frequency values.\n";
 constexpr std::string_view NO_MEMORY = "Not enough memory\n";
 constexpr std::string_view COMPLETED = "Processing completed\n";
 
@@ -60,6 +67,18 @@ struct Reader {
 };
 
 // A decimal number as "%d" writes a count: no sign, no leading zero; empty when none.
+// Digits of any number, leading zeros included, as a count written in a file.
+std::string_view take_digits(Reader& in)
+{
+    std::size_t digits = 0;
+    while (digits < in.rest.size() && is_digit(in.rest[digits])) {
+        ++digits;
+    }
+    std::string_view number = in.rest.substr(0, digits);
+    in.rest.remove_prefix(digits);
+    return number;
+}
+
 std::string_view take_decimal(Reader& in)
 {
     std::size_t digits = 0;
@@ -283,6 +302,32 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
     if (in.take(BAD_FORMAT)) {
         return refused("format word");
     }
+    // The refusals of a version 2 file.
+    if (in.take(PORTS_OF_FILE_HEAD)) {
+        std::string_view ports = take_digits(in);
+        if (ports.empty() || !in.take(PORTS_OF_FILE_TAIL)) {
+            return "malformed port-count refusal of a version 2 file: " + quoted(in.rest);
+        }
+        const std::size_t significant = ports.find_first_not_of('0');
+        if (significant != std::string_view::npos && ports.substr(significant) == std::to_string(report.port_count)) {
+            return "a version 2 file refused for the port count it has: " + quoted(ports);
+        }
+        return refused("port count of a version 2 file");
+    }
+    if (in.take(PORTS_MISSING)) {
+        return refused("port count missing");
+    }
+    if (in.take(MIXED_MODE)) {
+        return refused("mixed-mode data");
+    }
+    if (in.take(NOT_UNDERSTOOD_HEAD)) {
+        const std::size_t end = in.rest.find('\n');
+        if (end == 0 || end == std::string_view::npos) {
+            return "the version 2 refusal names nothing: " + quoted(in.rest);
+        }
+        in.rest.remove_prefix(end + 1);
+        return refused("version 2 file not understood");
+    }
 
     // A fuzz input is a few kilobytes: its points always find room.
     if (in.take(NO_MEMORY)) {
@@ -307,6 +352,15 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
     report.records_read = true;
     if (!in.take(COUNT_TAIL)) {
         return "malformed count message: " + quoted(count) + quoted(in.rest);
+    }
+    if (in.take(ANNOUNCED_HEAD)) {
+        std::string_view announced = take_digits(in);
+        if (announced.empty() || (announced.size() > 1 && announced[0] == '0') || !in.take(ANNOUNCED_TAIL)) {
+            return "malformed warning of the announced count: " + quoted(in.rest);
+        }
+        if (announced == count) {
+            return "the announced count is the count read, and still a warning";
+        }
     }
     if (in.take(VALUES_BEYOND_HEAD)) {
         std::string_view line = take_decimal(in);
@@ -401,13 +455,11 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
     if (at != z_line.size()) {
         return at_line(index, z_line, "text after the last impedance");
     }
+    // After the dialogue the ports take the file's references, which may differ per port:
+    // the impedance line is then the only account of them.
     for (int port = 1; port <= n; ++port) {
         const std::size_t p = static_cast<std::size_t>(port - 1);
-        if (impedances.empty()) {
-            if (z_text[p] != z_text[0]) {
-                return at_line(index, z_line, "ports differ although all take the reference resistance");
-            }
-        } else if (std::isfinite(impedances[p]) && !agrees(number_of(z_text[p]), impedances[p])) {
+        if (!impedances.empty() && std::isfinite(impedances[p]) && !agrees(number_of(z_text[p]), impedances[p])) {
             return at_line(index, z_line, "impedance differs from the command line's word");
         }
     }
@@ -478,8 +530,27 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
             // Ports of different impedance: the control is scaled by sqrt(Z_l / Z_m), which
             // for extreme impedances may itself be 0 or infinite.
             bool scaled = false;
+            // Without command-line words the impedances are known to the six decimals of
+            // the impedance line only: two equal texts may stand for values that differ
+            // below them, and the factor may then be there or not.
+            bool factor_optional = false;
             double factor = 1.0;
-            if (!impedances.empty()) {
+            double factor_tolerance = 0.0;
+            if (impedances.empty()) {
+                const double zl = number_of(z_text[static_cast<std::size_t>(l - 1)]);
+                const double zm = number_of(z_text[static_cast<std::size_t>(m - 1)]);
+                // Each text is within 5e-7 of its value; a value that shows as 0 may be
+                // any positive value below that.
+                if (std::isfinite(zl) && std::isfinite(zm) && zl > 0.0 && zm > 0.0) {
+                    scaled = true;
+                    factor_optional = z_text[static_cast<std::size_t>(l - 1)] == z_text[static_cast<std::size_t>(m - 1)];
+                    factor = std::sqrt(zl / zm);
+                    factor_tolerance = factor * (5e-7 / zl + 5e-7 / zm) + 1e-6 * factor;
+                } else {
+                    factor_optional = true;
+                    factor_tolerance = -1.0;  // any factor
+                }
+            } else {
                 const double zl = impedances[static_cast<std::size_t>(l - 1)];
                 const double zm = impedances[static_cast<std::size_t>(m - 1)];
                 if (zl != zm && std::isfinite(zl) && std::isfinite(zm) && zl > 0.0 && zm > 0.0) {
@@ -488,7 +559,9 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
                 }
             }
             std::string_view source = lines[++index];
-            if (!scaled) {
+            if (factor_optional && source == head_part + tail_part) {
+                // No factor, which equal or unknown impedances allow.
+            } else if (!scaled && !factor_optional) {
                 if (source != head_part + tail_part) {
                     return at_line(index, source, ("expected " + quoted(head_part + tail_part)).c_str());
                 }
@@ -500,7 +573,9 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
                 }
                 std::string_view k = source.substr(head_part.size() + 1, source.size() - fixed);
                 // The quotient of two extreme impedances may leave the double range: "inf" or zero.
-                if (!is_exponent_form(k) || !(number_of(k) == factor || agrees(number_of(k), factor))) {
+                const bool near = factor_tolerance < 0.0 || std::fabs(number_of(k) - factor) <= factor_tolerance;
+                if (!is_exponent_form(k) ||
+                    !(number_of(k) == factor || (impedances.empty() ? near : agrees(number_of(k), factor)))) {
                     return at_line(index, source, "the impedance factor is not sqrt(Zl / Zm) in the %e form");
                 }
             }

@@ -34,7 +34,8 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
 std::string check_line_ends(std::string_view file);
 
 // The library file of a completed run. `impedances` holds the values the command-line
-// words stand for (empty after the dialogue, when every port has the same impedance).
+// words stand for; empty after the dialogue, when the ports take the file's references
+// and only the impedance line tells them.
 std::string check_library_file(std::string_view file, std::string_view subcircuit_name,
                                const ConsoleReport& report, const std::vector<double>& impedances);
 

@@ -26,8 +26,8 @@ namespace {
 
 using Complex = std::complex<double>;
 
-// Rows are scaled to a largest entry of 1 before the elimination, so a pivot this small
-// means the matrix is singular to within the rounding of its entries.
+// Rows are scaled by the size of the terms that formed them before the elimination, so a
+// pivot this small means the matrix is singular to within the rounding of its entries.
 constexpr double SINGULAR_PIVOT = 1e-13;
 
 bool is_finite(Complex value)
@@ -41,15 +41,15 @@ bool is_positive_resistance(double r)
 }
 
 // Solves A X = B for X, both n x n row-major, in place: B becomes X. Gaussian elimination
-// with row equilibration and partial pivoting.
-bool solve_in_place(int n, Complex* a, Complex* b)
+// with partial pivoting; row r is first divided by row_size[r], the size of the terms
+// that were added to form it. Scaling by the sum itself would hide a cancellation: the
+// 1-port y = -1 + 1e-16i (a normalized -1 read in degrees) gives 1 + y = 1e-16i, which
+// is zero within rounding, not a pivot of 1.
+bool solve_in_place(int n, Complex* a, Complex* b, const double* row_size)
 {
     for (int r = 0; r < n; ++r) {
-        double largest = 0.0;
-        for (int c = 0; c < n; ++c) {
-            largest = std::fmax(largest, std::abs(a[r * n + c]));
-        }
-        if (largest == 0.0) {
+        const double largest = row_size[r];
+        if (!(largest > 0.0)) {
             return false;
         }
         for (int c = 0; c < n; ++c) {
@@ -100,15 +100,18 @@ bool solve_in_place(int n, Complex* a, Complex* b)
 bool immittance_to_s(int n, const Complex* values, const double* scale, bool negate, Complex* s)
 {
     Complex sum[MAX_PORTS * MAX_PORTS];
+    double row_size[MAX_PORTS];
     for (int l = 0; l < n; ++l) {
+        row_size[l] = 0.0;
         for (int m = 0; m < n; ++m) {
             const Complex normalized = values[l * n + m] * (scale[l] * scale[m]);
             const double identity = l == m ? 1.0 : 0.0;
             sum[l * n + m] = identity + normalized;
             s[l * n + m] = identity - normalized;
+            row_size[l] = std::fmax(row_size[l], identity + std::abs(normalized));
         }
     }
-    if (!solve_in_place(n, sum, s)) {
+    if (!solve_in_place(n, sum, s, row_size)) {
         return false;
     }
     if (negate) {

@@ -9,6 +9,10 @@ inline constexpr int LINE_CAPACITY = 1000;
 
 enum class DataFormat { DB, MA, RI };
 
+// Which entries of each matrix a record holds: all of them, or the lower or the upper
+// triangle with the diagonal, the other half being its mirror image.
+enum class MatrixFormat { FULL, LOWER, UPPER };
+
 // What the file's matrices hold: scattering, admittance, impedance, or the two hybrid
 // forms of a 2-port (H relates V1 and I2 to I1 and V2; G is its inverse).
 enum class ParameterKind { S, Y, Z, H, G };
@@ -33,8 +37,22 @@ struct NetworkData {
     ParameterKind parameter;
     int unit_multiplier;
     double reference_resistance;
+    // The references that the file's Y, Z, H and G values are normalized by, port p's at
+    // index p; the option line's, whatever the command line gives.
+    double file_reference[MAX_PORTS + 1];
+    // Set when the values are in ohms and siemens, not normalized by file_reference.
+    bool values_in_units;
+    // A version 2 file: its network data may end at a keyword, and it announces the
+    // number of its records (announced_points).
+    bool version_2;
+    long long announced_points;
+    // A 2-port record lists X11, X12, X21, X22 (row by row) instead of X11, X21, X12, X22.
+    bool two_port_rows;
+    MatrixFormat matrix_format;
+    // The impedances used: the references of the S that the points hold.
     double port_impedance[MAX_PORTS + 1];
     int point_count;
+    // The points hold S, whatever kind of parameter the file gives, as pairs of its format.
     // The points grow with the file: frequency[k] and s_series[l][m][k] hold room for
     // points 1 to point_capacity. The writer goes through one parameter's points at a
     // time, so each parameter has a series of its own; only the port_count squared

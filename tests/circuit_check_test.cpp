@@ -493,73 +493,8 @@ std::string generated_parameter_file(char parameter, int ports, const std::strin
     return text;
 }
 
-struct NetworkDeleter {
-    void operator()(NetworkData* network) const { destroy_network_data(network); }
-};
-
-ParameterKind kind_of(char parameter)
-{
-    switch (parameter) {
-    case 'Y': return ParameterKind::Y;
-    case 'Z': return ParameterKind::Z;
-    case 'H': return ParameterKind::H;
-    case 'G': return ParameterKind::G;
-    default: return ParameterKind::S;
-    }
-}
-
-// The library that a conversion of the file should write, made from the product's own
-// network conversion and writer: the file's matrices (as the check reads them) converted
-// to S with `impedance` and written in the file's format.
-std::string library_from_parts(const std::string& touchstone, int ports, const std::vector<double>& impedance,
-                               std::string& problem)
-{
-    const TouchstoneReference ref = read_touchstone_reference(touchstone, ports);
-    if (!ref.error.empty()) {
-        problem = ref.error;
-        return {};
-    }
-    std::unique_ptr<NetworkData, NetworkDeleter> network(create_network_data());
-    network->port_count = ports;
-    network->subcircuit_name = "net";
-    network->format = ref.format == 'M' ? DataFormat::MA : ref.format == 'D' ? DataFormat::DB : DataFormat::RI;
-    network->unit_multiplier = 1;
-    for (int p = 1; p <= ports; ++p) network->port_impedance[p] = impedance[static_cast<std::size_t>(p - 1)];
-    network->point_count = static_cast<int>(ref.frequency_hz.size());
-    if (!reserve_points(*network, network->point_count)) {
-        problem = "no memory for the points";
-        return {};
-    }
-    for (int k = 1; k <= network->point_count; ++k) {
-        const std::size_t point = static_cast<std::size_t>(k - 1);
-        network->frequency[k] = ref.frequency_hz[point];
-        SMatrix s(ref.values[point].size());
-        if (!convert_to_s(kind_of(ref.parameter), ports, ref.values[point].data(), ref.port_reference.data(),
-                          impedance.data(), s.data())) {
-            problem = "no S at point " + std::to_string(k);
-            return {};
-        }
-        for (int l = 1; l <= ports; ++l) {
-            for (int m = 1; m <= ports; ++m) {
-                s_value(*network, k, l, m) =
-                    pair_from_complex(network->format, s[static_cast<std::size_t>((l - 1) * ports + (m - 1))]);
-            }
-        }
-    }
-    std::string library;
-    auto out = std::make_unique<OutputStream>();
-    open_output_memory(*out, library);
-    write_first_line(*out, *network);
-    write_port_network(*out, *network);
-    write_source_tables(*out, *network);
-    write_closing_line(*out);
-    close_output(*out);
-    return library;
-}
-
-// Until the record reader converts these files, each library is made from the product's
-// parts; once it does, each row runs through convert_file as the generated S files do,
-// with its impedances as command-line words (none: the port count is answered).
+// Each file runs through the binary, with its impedances as command-line words (none: the
+// port count is answered and the ports take the file's references).
 TEST(CircuitCheck, ParameterFilesAreReproduced)
 {
     struct Case {
@@ -571,7 +506,7 @@ TEST(CircuitCheck, ParameterFilesAreReproduced)
         std::vector<double> impedance;  // empty: the file's references
     } cases[] = {
         {'Z', 1, "MA", "MHz", "R 75", {}},
-        {'Y', 1, "RI", "Hz", "R 1", {50}},
+        {'Y', 1, "RI", "Hz", "R 1", {}},
         {'Z', 2, "RI", "GHz", "R 50 75", {}},
         {'Z', 2, "MA", "MHz", "R 50", {}},
         {'Y', 2, "DB", "MHz", "R 50", {50, 75}},
@@ -593,9 +528,15 @@ TEST(CircuitCheck, ParameterFilesAreReproduced)
             generated_parameter_file(c.parameter, c.ports, c.format, c.unit, c.references, 6, seed++);
         const std::vector<double> impedance =
             c.impedance.empty() ? read_touchstone_reference(touchstone, c.ports).port_reference : c.impedance;
-        std::string problem;
-        const std::string library = library_from_parts(touchstone, c.ports, impedance, problem);
-        ASSERT_TRUE(problem.empty()) << problem;
+        std::vector<std::string> words;
+        for (double z : c.impedance) words.push_back(number(z));
+        const std::string name = "net.s" + std::to_string(c.ports) + "p";
+        TempDir dir;
+        Conversion conversion = convert_file(dir, name, touchstone, words,
+                                             words.empty() ? std::to_string(c.ports) : "", "net.lib");
+        ASSERT_EQ(conversion.run.exit_status, 0) << conversion.run.out;
+        ASSERT_EQ(conversion.run.out.find("stopped"), std::string::npos) << conversion.run.out;
+        const std::string& library = conversion.library;
         CheckResult result = check_library(library, touchstone, c.ports, impedance);
         EXPECT_TRUE(result.passed) << result.message;
         EXPECT_EQ(result.reference.frequency_hz.size(), 6u);

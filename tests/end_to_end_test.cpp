@@ -1,6 +1,7 @@
 // Whole conversions by the built binary, as a user runs it: console, exit status and the
 // library's bytes. The refusals of the command line and of the file names are run through
 // the binary in run_driver_test.cpp; here the worked example and the real files.
+#include "support/circuit_check.h"
 #include "support/conversion.h"
 #include "support/expected_texts.h"
 #include "support/test_support.h"
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstdio>
 
 #include <string>
 #include <string_view>
@@ -279,3 +283,341 @@ TEST(EndToEnd, TwentyThousandAndOnePoints)
 }
 
 }  // namespace
+
+// Y, Z and H files and references per port through the binary: each library is the S of
+// the file's network, worked out by hand. A 50-ohm resistor in shunt between 50 and 75
+// ohms has S11 = -1/4, S22 = -1/2, S21 = S12 = sqrt(3/8); in series between 50 and 75
+// ohms, S11 = 3/7, S22 = 1/7, S21 = S12 = 2 sqrt(3750) / 175. A 1-port admittance of
+// half the reference has S = 1/3: -9.542425 dB.
+TEST(EndToEnd, NetworkParametersAndReferences)
+{
+    struct Case {
+        const char* label;
+        std::string name;
+        std::string touchstone;
+        std::vector<std::string> typed;  // none: the port count is answered
+        std::string console;             // after the banner
+        std::string library;             // empty: refused, no library
+    };
+    const std::string asked = PROMPT + "\n";
+    const std::string two_ports_50_75 = "* Z1=50.000000 Z2=75.000000\r\n\r\n"
+                                        "R1N 1 10 -5.000000e+001\r\nR1P 10 11 1.000000e+002\r\n"
+                                        "R2N 2 20 -7.500000e+001\r\nR2P 20 21 1.500000e+002\r\n\r\n";
+    const Case cases[] = {
+        {"a Z file with a reference per port", "shunt.s2p",
+         "! shunt\n# MHz Z MA R 50 75\n100 1 0 0.8164965809 0 0.8164965809 0 0.6666666667 0\n", {},
+         asked + count_message(1) + COMPLETED,
+         ".SUBCKT shunt 1 2 3 \r\n* shunt\r\n* MHz Z MA R 50 75\r\n" + two_ports_50_75 +
+             "*S11 FREQ MAG PHASE\r\nE11 11 12 FREQ {V(10,3)}= MAG\r\n"
+             "+( 1.000000e+008, 2.500000e-001, 1.800000e+002)\r\n\r\n"
+             "*S12 FREQ MAG PHASE\r\nE12 12 3 FREQ {V(20,3)*8.164966e-001}= MAG\r\n"
+             "+( 1.000000e+008, 6.123724e-001, 0.000000e+000)\r\n\r\n"
+             "*S21 FREQ MAG PHASE\r\nE21 21 22 FREQ {V(10,3)*1.224745e+000}= MAG\r\n"
+             "+( 1.000000e+008, 6.123724e-001, 0.000000e+000)\r\n\r\n"
+             "*S22 FREQ MAG PHASE\r\nE22 22 3 FREQ {V(20,3)}= MAG\r\n"
+             "+( 1.000000e+008, 5.000000e-001, 1.800000e+002)\r\n\r\n.ENDS\r\n"},
+        {"an H file with unequal impedances typed", "h.s2p", "# MHz H RI R 50\n100 1 0 -1 0 1 0 0 0\n",
+         {"50", "75"}, count_message(1) + COMPLETED,
+         ".SUBCKT h 1 2 3 \r\n* MHz H RI R 50\r\n" + two_ports_50_75 +
+             "*S11 FREQ REAL IMAG\r\nE11 11 12 FREQ {V(10,3)}= R_I\r\n"
+             "+( 1.000000e+008, 4.285714e-001, 0.000000e+000)\r\n\r\n"
+             "*S12 FREQ REAL IMAG\r\nE12 12 3 FREQ {V(20,3)*8.164966e-001}= R_I\r\n"
+             "+( 1.000000e+008, 6.998542e-001, 0.000000e+000)\r\n\r\n"
+             "*S21 FREQ REAL IMAG\r\nE21 21 22 FREQ {V(10,3)*1.224745e+000}= R_I\r\n"
+             "+( 1.000000e+008, 6.998542e-001, 0.000000e+000)\r\n\r\n"
+             "*S22 FREQ REAL IMAG\r\nE22 22 3 FREQ {V(20,3)}= R_I\r\n"
+             "+( 1.000000e+008, 1.428571e-001, 0.000000e+000)\r\n\r\n.ENDS\r\n"},
+        {"a 1-port Y file in DB", "y.s1p", "# kHz Y DB R 25\n1 -6.020599913 0\n", {},
+         asked + count_message(1) + COMPLETED,
+         ".SUBCKT y 1 2 \r\n* kHz Y DB R 25\r\n* Z1=25.000000\r\n\r\n"
+         "R1N 1 10 -2.500000e+001\r\nR1P 10 11 5.000000e+001\r\n\r\n"
+         "*S11 FREQ DB PHASE\r\nE11 11 2 FREQ {V(10,2)}= DB\r\n"
+         "+( 1.000000e+003,-9.542425e+000, 0.000000e+000)\r\n\r\n.ENDS\r\n"},
+        {"a matrix without S stops the reading", "y.s1p", "# kHz Y RI R 25\n1 0.5 0\n2 -1 0\n3 0.5 0\n", {},
+         asked + stop_message(" 1.000000e+003") + count_message(1) + COMPLETED,
+         ".SUBCKT y 1 2 \r\n* kHz Y RI R 25\r\n* Z1=25.000000\r\n\r\n"
+         "R1N 1 10 -2.500000e+001\r\nR1P 10 11 5.000000e+001\r\n\r\n"
+         "*S11 FREQ REAL IMAG\r\nE11 11 2 FREQ {V(10,2)}= R_I\r\n"
+         "+( 1.000000e+003, 3.333333e-001, 0.000000e+000)\r\n\r\n.ENDS\r\n"},
+        {"three references for two ports", "s.s2p", "# MHz S MA R 50 75 100\n100 1 0 0 0 0 0 1 0\n", {},
+         asked + BAD_FORMAT_WORD + NO_DATA, ""},
+        {"three references for two ports, impedances typed", "s.s2p", "# MHz S MA R 50 75 100\n100 1 0 0 0 0 0 1 0\n",
+         {"50", "50"}, BAD_FORMAT_WORD + NO_DATA, ""},
+        {"two references for three ports", "s.s3p", "# MHz S MA R 50 75\n", {"50", "50", "50"},
+         BAD_FORMAT_WORD + NO_DATA, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        const std::string ports = c.name.substr(c.name.size() - 2, 1);
+        Conversion conversion = convert_file(dir, c.name, c.touchstone, c.typed, c.typed.empty() ? ports + "\n" : "",
+                                             library_name_for(c.name));
+        EXPECT_EQ(show_bytes(conversion.run.out), show_bytes(BANNER + c.console));
+        EXPECT_EQ(conversion.run.exit_status, c.library.empty() ? 1 : 0);
+        EXPECT_EQ(show_bytes(conversion.library), show_bytes(c.library));
+    }
+}
+
+namespace {
+
+// A small version 2 file. The entries follow their own courses, so that any two can be
+// told apart; in a triangle format each entry stands for its mirror image too.
+struct Version2File {
+    int ports = 2;
+    char parameter = 'S';             // 'S', or 'Y' and 'Z' in siemens and ohms
+    std::string format = "MA";
+    std::string order = "12_21";      // empty: no [Two-Port Data Order]
+    std::string matrix;               // "Full", "Lower", "Upper"; empty: no [Matrix Format]
+    std::string reference;            // the [Reference] lines and any others before
+                                      // [Matrix Format], as they stand
+    int points = 3;
+    std::string announced;            // [Number of Frequencies]; empty: the points
+    std::string after;                // what follows the records ("[Noise Data]\n..." or "[End]\n")
+    std::string version = "2.0";
+};
+
+std::string entry_text(const std::string& format, Complex value)
+{
+    char text[80];
+    const double degrees = std::arg(value) * 180 / 3.14159265358979323846;
+    if (format == "RI") std::snprintf(text, sizeof text, "%.12g %.12g", value.real(), value.imag());
+    else if (format == "DB") std::snprintf(text, sizeof text, "%.12g %.12g", 20 * std::log10(std::abs(value)), degrees);
+    else std::snprintf(text, sizeof text, "%.12g %.12g", std::abs(value), degrees);
+    return text;
+}
+
+std::string version_2_text(const Version2File& f)
+{
+    const int n = f.ports;
+    std::string text = "! a version 2 fixture\n[Version] " + f.version + "\n# MHz " + std::string(1, f.parameter) + " " +
+                       f.format + " R 50\n[Number of Ports] " + std::to_string(n) + "\n";
+    if (!f.order.empty()) text += "[Two-Port Data Order] " + f.order + "\n";
+    text += "[Number of Frequencies] " + (f.announced.empty() ? std::to_string(f.points) : f.announced) + "\n";
+    text += f.reference;
+    if (!f.matrix.empty()) text += "[Matrix Format] " + f.matrix + "\n";
+    text += "[Network Data]\n";
+    const bool lower = f.matrix == "Lower" || f.matrix == "lower", upper = f.matrix == "Upper" || f.matrix == "upper";
+    for (int k = 1; k <= f.points; ++k) {
+        text += std::to_string(10 * k);
+        std::vector<std::pair<int, int>> entries;
+        for (int l = 1; l <= n; ++l) {
+            for (int m = 1; m <= n; ++m) {
+                if ((lower && m > l) || (upper && m < l)) continue;
+                entries.push_back({l, m});
+            }
+        }
+        if (n == 2 && !lower && !upper && f.order == "21_12") entries = {{1, 1}, {2, 1}, {1, 2}, {2, 2}};
+        for (std::size_t e = 0; e < entries.size(); ++e) {
+            const auto [l, m] = entries[e];
+            const double turn = 0.37 * k + 0.11 * l + 0.23 * m + 0.071 * l * m;
+            const double wave = turn - std::floor(turn);
+            Complex value = std::polar(0.1 + 0.8 * wave, 6.0 * wave - 3.0);
+            if (f.parameter == 'Z') value = l == m ? Complex(60 + 40 * wave, 30 * wave - 15) : 10.0 * value;
+            if (f.parameter == 'Y') value = l == m ? Complex(0.02 + 0.01 * wave, 0.01 * wave) : 0.002 * value;
+            text.append(" ").append(entry_text(f.format, value));
+            if (n > 2 && e % 4 == 3) text += " ! more\n";
+        }
+        text += "\n";
+    }
+    return text + f.after;
+}
+
+}  // namespace
+
+// Version 2 files through the binary: the console, and each library a model of its file
+// as the circuit check reads the file on its own.
+TEST(EndToEnd, Version2Files)
+{
+    struct Case {
+        const char* label;
+        Version2File file;
+        std::vector<std::string> typed;  // none: the port count is answered
+        std::vector<double> impedance;   // the ports' impedances in the model
+        std::string warning;             // after the count message
+    };
+    auto with = [](auto change) {
+        Version2File f;
+        change(f);
+        return f;
+    };
+    const Case cases[] = {
+        {"1 port", with([](Version2File& f) { f.ports = 1; f.order = ""; }), {}, {50}, ""},
+        {"2 ports, 12_21", with([](Version2File&) {}), {}, {50, 50}, ""},
+        {"2 ports, 21_12, DB, version 2.1", with([](Version2File& f) { f.order = "21_12"; f.format = "DB"; f.version = "2.1"; }),
+         {}, {50, 50}, ""},
+        {"3 ports, RI", with([](Version2File& f) { f.ports = 3; f.order = ""; f.format = "RI"; }), {}, {50, 50, 50}, ""},
+        {"8 ports", with([](Version2File& f) { f.ports = 8; f.order = ""; f.points = 2; }), {}, std::vector<double>(8, 50), ""},
+        {"3 ports, Full", with([](Version2File& f) { f.ports = 3; f.order = ""; f.matrix = "Full"; }), {}, {50, 50, 50}, ""},
+        {"3 ports, Lower", with([](Version2File& f) { f.ports = 3; f.order = ""; f.matrix = "Lower"; }), {}, {50, 50, 50}, ""},
+        {"4 ports, Upper", with([](Version2File& f) { f.ports = 4; f.order = ""; f.matrix = "upper"; }), {}, {50, 50, 50, 50}, ""},
+        {"2 ports, Lower", with([](Version2File& f) { f.matrix = "Lower"; }), {}, {50, 50}, ""},
+        {"[Reference] on one line", with([](Version2File& f) { f.reference = "[Reference] 50 75\n"; }), {}, {50, 75}, ""},
+        {"[Reference] over three lines", with([](Version2File& f) {
+             f.ports = 3; f.order = ""; f.reference = "[Reference] 25 ! first\n  50\n! between\n100\n"; }),
+         {}, {25, 50, 100}, ""},
+        {"[Reference] replaced by typed impedances", with([](Version2File& f) { f.reference = "[Reference] 50 75\n"; }),
+         {"20", "30"}, {20, 30}, ""},
+        {"Z in ohms", with([](Version2File& f) { f.parameter = 'Z'; f.format = "RI"; }), {}, {50, 50}, ""},
+        {"Y in siemens, references 50 and 75", with([](Version2File& f) { f.parameter = 'Y'; f.reference = "[Reference] 50 75\n"; }),
+         {}, {50, 75}, ""},
+        {"Z, 3 ports, Upper, typed", with([](Version2File& f) { f.ports = 3; f.order = ""; f.parameter = 'Z'; f.matrix = "Upper"; }),
+         {"50", "75", "100"}, {50, 75, 100}, ""},
+        {"noise data", with([](Version2File& f) {
+             f.reference = "[Number of Noise Frequencies] 2\n";
+             f.after = "[Noise Data]\n5 1.5 0.3 40 0.2\n6 1.6 0.3 50 0.2\n[End]\n"; }),
+         {}, {50, 50}, ""},
+        {"[End]", with([](Version2File& f) { f.after = "[END]\n1 2 3\n"; }), {}, {50, 50}, ""},
+        {"more announced", with([](Version2File& f) { f.announced = "5"; }), {}, {50, 50},
+         "Warning: File announces 5 frequency values.\n"},
+        {"fewer announced", with([](Version2File& f) { f.announced = "1"; }), {}, {50, 50},
+         "Warning: File announces 1 frequency values.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string touchstone = version_2_text(c.file);
+        const std::string name = "v2.s" + std::to_string(c.file.ports) + "p";
+        TempDir dir;
+        Conversion conversion = convert_file(dir, name, touchstone, c.typed,
+                                             c.typed.empty() ? std::to_string(c.file.ports) + "\n" : "", "v2.lib");
+        const std::string asked = c.typed.empty() ? PROMPT + "\n" : "";
+        EXPECT_EQ(show_bytes(conversion.run.out),
+                  show_bytes(BANNER + asked + count_message(static_cast<std::size_t>(c.file.points)) + c.warning + COMPLETED));
+        ASSERT_EQ(conversion.run.exit_status, 0);
+        const CheckResult result = check_library(conversion.library, touchstone, c.file.ports, c.impedance);
+        EXPECT_TRUE(result.passed) << result.message << "\n" << touchstone;
+        EXPECT_TRUE(result.reference.version_2);
+        EXPECT_EQ(result.reference.frequency_hz.size(), static_cast<std::size_t>(c.file.points));
+    }
+}
+
+// What a version 2 library copies: the comment lines, the [Version] line, the option
+// line and every keyword line before [Network Data] with the lines that continue
+// [Reference], in the order read; not the information between [Begin Information] and
+// [End Information], not the leading blanks of a line, not [Network Data] itself.
+TEST(EndToEnd, Version2LibraryWholeBytes)
+{
+    const std::string touchstone = "! leading\n"
+                                   "\n"
+                                   "[version] 2.0 ! any case\n"
+                                   "# GHz S MA R 50\n"
+                                   "! between\n"
+                                   "  [Number of Ports] 2\n"
+                                   "[Two-Port Data Order] 12_21\n"
+                                   "[Number of Frequencies] 2\n"
+                                   "[Reference] 50\n"
+                                   "  75\n"
+                                   "[Begin Information]\n"
+                                   "free text ! x\n"
+                                   "[End Information]\n"
+                                   "[Network Data]\n"
+                                   "1 0.1 0 0.2 10 0.3 20 0.4 30\n"
+                                   "! a comment in the data\n"
+                                   "2 0.1 0 0.2 10 0.3 20 0.4 30\n"
+                                   "[Noise Data]\n"
+                                   "1 2 3 4 5\n";
+    TempDir dir;
+    Conversion conversion = convert_file(dir, "v2.s2p", touchstone, {}, "2\n", "v2.lib");
+    EXPECT_EQ(show_bytes(conversion.run.out), show_bytes(BANNER + PROMPT + "\n" + count_message(2) + COMPLETED));
+    EXPECT_EQ(conversion.run.exit_status, 0);
+    const std::string rows = "+( 1.000000e+009,";
+    EXPECT_EQ(show_bytes(conversion.library),
+              show_bytes(".SUBCKT v2 1 2 3 \r\n"
+                         "* leading\r\n"
+                         "*[version] 2.0 ! any case\r\n"
+                         "* GHz S MA R 50\r\n"
+                         "* between\r\n"
+                         "*[Number of Ports] 2\r\n"
+                         "*[Two-Port Data Order] 12_21\r\n"
+                         "*[Number of Frequencies] 2\r\n"
+                         "*[Reference] 50\r\n"
+                         "*75\r\n"
+                         "*[Begin Information]\r\n"
+                         "*[End Information]\r\n"
+                         "* Z1=50.000000 Z2=75.000000\r\n\r\n"
+                         "R1N 1 10 -5.000000e+001\r\nR1P 10 11 1.000000e+002\r\n"
+                         "R2N 2 20 -7.500000e+001\r\nR2P 20 21 1.500000e+002\r\n\r\n"
+                         "*S11 FREQ MAG PHASE\r\nE11 11 12 FREQ {V(10,3)}= MAG\r\n"
+                         "+( 1.000000e+009, 1.000000e-001, 0.000000e+000)\r\n"
+                         "+( 2.000000e+009, 1.000000e-001, 0.000000e+000)\r\n\r\n"
+                         "*S12 FREQ MAG PHASE\r\nE12 12 3 FREQ {V(20,3)*8.164966e-001}= MAG\r\n"
+                         "+( 1.000000e+009, 2.000000e-001, 1.000000e+001)\r\n"
+                         "+( 2.000000e+009, 2.000000e-001, 1.000000e+001)\r\n\r\n"
+                         "*S21 FREQ MAG PHASE\r\nE21 21 22 FREQ {V(10,3)*1.224745e+000}= MAG\r\n"
+                         "+( 1.000000e+009, 3.000000e-001, 2.000000e+001)\r\n"
+                         "+( 2.000000e+009, 3.000000e-001, 2.000000e+001)\r\n\r\n"
+                         "*S22 FREQ MAG PHASE\r\nE22 22 3 FREQ {V(20,3)}= MAG\r\n"
+                         "+( 1.000000e+009, 4.000000e-001, 3.000000e+001)\r\n"
+                         "+( 2.000000e+009, 4.000000e-001, 3.000000e+001)\r\n\r\n"
+                         ".ENDS\r\n"));
+}
+
+// Every refusal of a version 2 file, and the files that are read as version 1.
+TEST(EndToEnd, Version2Refusals)
+{
+    const std::string head = "[Version] 2.0\n# MHz S RI R 50\n";
+    const std::string ports = "[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Number of Frequencies] 1\n";
+    const std::string data = "[Network Data]\n1 1 0 0 0 0 0 1 0\n";
+    struct Case {
+        const char* label;
+        std::string touchstone;  // a 2-port file
+        std::string message;     // before the refusal ending
+    };
+    const Case cases[] = {
+        {"[Number of Ports] missing", head + "[Two-Port Data Order] 12_21\n[Number of Frequencies] 1\n" + data,
+         "Number of ports missing in version 2 file\n"},
+        {"[Number of Ports] another", head + "[Number of Ports] 4\n" + data, ports_of_name_message("4")},
+        {"[Number of Ports] with leading zeros", head + "[Number of Ports] 03\n" + data, ports_of_name_message("03")},
+        {"[Mixed-Mode Order]", head + ports + "[Mixed-Mode Order] D2,1 C2,1 D2,2 C2,2\n" + data,
+         "Mixed-mode data is not supported\n"},
+        {"version 3.0", "[Version] 3.0\n# MHz S RI R 50\n" + ports + data,
+         "Version 2 file not understood: [Version] 3.0\n"},
+        {"version without a number", "[Version]\n" + ports + data, "Version 2 file not understood: [Version]\n"},
+        {"[Two-Port Data Order] missing", head + "[Number of Ports] 2\n[Number of Frequencies] 1\n" + data,
+         "Version 2 file not understood: [Two-Port Data Order]\n"},
+        {"[Two-Port Data Order] neither", head + "[Number of Ports] 2\n[Two-Port Data Order] 12-21\n" + data,
+         "Version 2 file not understood: [Two-Port Data Order] 12-21\n"},
+        {"[Number of Frequencies] missing", head + "[Number of Ports] 2\n[Two-Port Data Order] 21_12\n" + data,
+         "Version 2 file not understood: [Number of Frequencies]\n"},
+        {"[Number of Frequencies] no count", head + "[Number of Frequencies] -1\n" + data,
+         "Version 2 file not understood: [Number of Frequencies] -1\n"},
+        {"[Network Data] never met", head + ports + "1 1 0 0 0 0 0 1 0\n",
+         "Version 2 file not understood: 1 1 0 0 0 0 0 1 0\n"},
+        {"the input ends before [Network Data]", head + ports, "Version 2 file not understood: [Network Data]\n"},
+        {"[End] before [Network Data]", head + ports + "[End]\n", "Version 2 file not understood: [Network Data]\n"},
+        {"[Begin Information] never ended", head + ports + "[Begin Information]\n" + data,
+         "Version 2 file not understood: [Network Data]\n"},
+        {"[Reference] short", head + ports + "[Reference] 50\n" + data,
+         "Version 2 file not understood: [Reference]\n"},
+        {"[Reference] long", head + ports + "[Reference] 50 50 50\n" + data,
+         "Version 2 file not understood: [Reference] 50 50 50\n"},
+        {"[Reference] with a word", head + ports + "[Reference] 50\nfifty\n" + data,
+         "Version 2 file not understood: [Reference]\n"},
+        {"[Matrix Format] other", head + ports + "[Matrix Format] Diagonal\n" + data,
+         "Version 2 file not understood: [Matrix Format] Diagonal\n"},
+        {"an unknown keyword", head + ports + "[Port Impedance] 50\n" + data,
+         "Version 2 file not understood: [Port Impedance] 50\n"},
+        {"a second option line", head + ports + "# GHz S MA R 50\n" + data, "Version 2 file not understood: #\n"},
+        {"no option line", "[Version] 2.0\n" + ports + data, "# not found in input file\n"},
+        {"a bad option line", "[Version] 2.0\n# MHz S XX R 50\n" + ports + data, BAD_FORMAT_WORD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        Conversion conversion = convert_file(dir, "v2.s2p", c.touchstone, {"50", "50"}, "", "v2.lib");
+        EXPECT_EQ(show_bytes(conversion.run.out), show_bytes(BANNER + c.message + NO_DATA));
+        EXPECT_EQ(conversion.run.exit_status, 1);
+        EXPECT_FALSE(file_exists(dir.file("v2.lib")));
+    }
+
+    // Without [Version] as its first line that is neither empty nor a comment, a file is
+    // read as version 1: the first keyword after the option line stops the reading.
+    for (const std::string& touchstone : {"! c\n# MHz S RI R 50\n[Version] 2.0\n" + ports + data,
+                                          "1\n[Version] 2.0\n# MHz S RI R 50\n" + ports + data,
+                                          "[Version 2.0\n# MHz S RI R 50\n" + ports + data}) {
+        SCOPED_TRACE(touchstone);
+        TempDir dir;
+        Conversion conversion = convert_file(dir, "v2.s2p", touchstone, {"50", "50"}, "", "v2.lib");
+        EXPECT_EQ(show_bytes(conversion.run.out),
+                  show_bytes(BANNER + stop_message(" 0.000000e+000") + count_message(0) + COMPLETED));
+    }
+}

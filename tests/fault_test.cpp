@@ -317,6 +317,8 @@ TEST(Faults, TenMegabytesWithoutALineFeed)
         EXPECT_FALSE(file_exists(dir.file("comment.lib"))) << "a refused library was left";
     }
     {
+        // The numbers after "R" are a list of references that fits no port count: the
+        // line is still read to its end before the refusal.
         SCOPED_TRACE("records on the option line's line");
         std::string input = "# MHz S MA R 50 ";
         for (int k = 1; input.size() < ten_mb; ++k) {
@@ -327,9 +329,9 @@ TEST(Faults, TenMegabytesWithoutALineFeed)
         const ProcessResult& r = run.result;
         EXPECT_FALSE(r.timed_out);
         EXPECT_TRUE(within_memory_bound(run)) << run.peak_kb << " KB";
-        EXPECT_EQ(r.exit_status, 0);
-        EXPECT_TRUE(r.out.ends_with(COMPLETED)) << show_bytes(r.out);
-        EXPECT_TRUE(read_file(dir.file("oneline.lib")).ends_with("\r\n.ENDS\r\n"));
+        EXPECT_EQ(show_bytes(r.out), show_bytes(BANNER + ASKED + BAD_FORMAT_WORD + NO_DATA));
+        EXPECT_EQ(r.exit_status, 1);
+        EXPECT_FALSE(file_exists(dir.file("oneline.lib"))) << "a refused library was left";
     }
     {
         SCOPED_TRACE("a number of 10 million digits");

@@ -21,6 +21,7 @@ struct HeaderRun {
     bool ok = false;      // it ended with END_OF_HEADER
     std::string written;  // the lines handed out, copied as the library gets them
     std::string rest;     // what the record reader would read next
+    std::string ending_text;  // what a refusal names
     std::unique_ptr<NetworkData, NetworkDeleter> network{create_network_data()};
 };
 
@@ -42,8 +43,10 @@ HeaderRun run_header(std::string_view bytes, int port_count = 2,
     open_output_memory(*out, run.written);
     for (;;) {
         HeaderLine line = read_header_line(*header, *in, *run.network);
-        if (line.kind != HeaderLineKind::COMMENT_LINE && line.kind != HeaderLineKind::OPTION_LINE) {
+        if (line.kind != HeaderLineKind::COMMENT_LINE && line.kind != HeaderLineKind::OPTION_LINE &&
+            line.kind != HeaderLineKind::KEYWORD_LINE) {
             run.ending = line.kind;
+            run.ending_text = line.text;
             break;
         }
         write_comment_line(*out, line.text);
@@ -190,6 +193,55 @@ TEST(ReadHeader, PortImpedances)
     }
 }
 
+// "R" with one number per port gives each port its own; one number serves every port;
+// any other count fits no port count and refuses the line, typed impedances or not.
+TEST(ReadHeader, ReferencesPerPort)
+{
+    struct Case {
+        int ports;
+        std::string_view line;
+        std::vector<std::string_view> typed;
+        bool accepted;
+        std::vector<double> file_reference;  // ports 1 to N
+        std::vector<double> impedance;
+    };
+    const Case cases[] = {
+        {1, "# GHz S MA R 75\n", {}, true, {75}, {75}},
+        {2, "# GHz S MA R 50 75\n", {}, true, {50, 75}, {50, 75}},
+        {2, "# GHz S MA R 50\n", {}, true, {50, 50}, {50, 50}},
+        {2, "# GHz S MA\n", {}, true, {50, 50}, {50, 50}},
+        {2, "# GHz S MA R 50 75\n", {"20", "30"}, true, {50, 75}, {20, 30}},
+        {3, "# R 10 20 30 GHz S MA\n", {}, true, {10, 20, 30}, {10, 20, 30}},
+        {4, "# GHz S MA R 0.01 0.01 50.0 50.0\n", {}, true, {0.01, 0.01, 50, 50}, {0.01, 0.01, 50, 50}},
+        {8, "# GHz S MA R 1 2 3 4 5 6 7 8\n", {}, true, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {2, "# R 1 2 R 3 GHz\n", {}, true, {3, 3}, {3, 3}},  // the last R counts
+        {1, "# GHz S MA R 50 75\n", {}, false, {}, {}},
+        {2, "# GHz S MA R 50 75 100\n", {}, false, {}, {}},
+        {2, "# GHz S MA R 50 75 100\n", {"50", "75"}, false, {}, {}},
+        {3, "# GHz S MA R 50 75\n", {"50", "75", "100"}, false, {}, {}},
+        {4, "# GHz S MA R 1 2 3\n", {}, false, {}, {}},
+        {8, "# GHz S MA R 1 2 3 4 5 6 7 8 9\n", {}, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ports) + " ports: " + std::string(c.line));
+        HeaderRun run = run_header(c.line, c.ports, c.typed);
+        EXPECT_EQ(run.ending, c.accepted ? HeaderLineKind::END_OF_HEADER : BAD_WORD);
+        // Refused or not, the option line is copied.
+        std::string copy(c.line.substr(0, c.line.size() - 1));
+        copy[0] = '*';
+        EXPECT_EQ(run.written, copy + "\r\n");
+        if (!c.accepted) {
+            EXPECT_EQ(run.network->port_impedance[1], 0.0);
+            continue;
+        }
+        for (int p = 1; p <= c.ports; ++p) {
+            const std::size_t i = static_cast<std::size_t>(p - 1);
+            EXPECT_EQ(run.network->file_reference[p], c.file_reference[i]) << p;
+            EXPECT_EQ(run.network->port_impedance[p], c.impedance[i]) << p;
+        }
+    }
+}
+
 TEST(ReadHeader, LongLinesAreCutAt999Characters)
 {
     // Lines of 998 to 1001 characters after the "!" or "#". The copy keeps the first 999;
@@ -220,7 +272,7 @@ TEST(ReadHeader, LongLinesAreCutAt999Characters)
     }
 
     // The tail of a long leading comment never opens the option line.
-    HeaderRun hidden = run_header("!" + std::string(1000, 'c') + "# MHz S RI R 75\n" + option + "\n");
+    HeaderRun hidden = run_header(std::string("!").append(1000, 'c') + "# MHz S RI R 75\n" + option + "\n");
     ASSERT_TRUE(hidden.ok);
     EXPECT_EQ(hidden.network->format, DataFormat::MA);
     EXPECT_EQ(hidden.network->unit_multiplier, 1000000000);
@@ -228,4 +280,48 @@ TEST(ReadHeader, LongLinesAreCutAt999Characters)
     // A word as long as the kept line is compared whole.
     HeaderRun long_word = run_header("# GHz S MA" + std::string(989, 'A') + "\n");
     EXPECT_EQ(long_word.ending, BAD_WORD);
+}
+
+// A version 2 header: each refusal with what it names; the copies of the lines read
+// before it are handed out all the same.
+TEST(ReadHeader, Version2Refusals)
+{
+    const std::string head = "[Version] 2.0\n# MHz S RI R 50\n";
+    struct Case {
+        std::string bytes;  // of a 2-port file
+        HeaderLineKind ending;
+        std::string text;
+    };
+    const Case cases[] = {
+        {head + "[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Number of Frequencies] 0\n[Network Data]\n",
+         HeaderLineKind::END_OF_HEADER, ""},
+        {head + "[Network Data]\n", HeaderLineKind::PORTS_MISSING, ""},
+        {head + "[Number of Ports] 8\n", HeaderLineKind::PORTS_MISMATCH, "8"},
+        {head + "[Number of Ports] 2 ports\n", HeaderLineKind::NOT_UNDERSTOOD, "[Number of Ports] 2 ports"},
+        {head + "[Mixed-Mode Order] D2,1\n", HeaderLineKind::MIXED_MODE, ""},
+        {"[Version] 1.0\n", HeaderLineKind::NOT_UNDERSTOOD, "[Version] 1.0"},
+        {"[Version] 2.0 2.1\n", HeaderLineKind::NOT_UNDERSTOOD, "[Version] 2.0 2.1"},
+        {head + "[Version] 2.0\n", HeaderLineKind::NOT_UNDERSTOOD, "[Version] 2.0"},
+        {head + "[Number of Ports] 2\n[Number of Frequencies] 1\n[Network Data]\n", HeaderLineKind::NOT_UNDERSTOOD,
+         "[Two-Port Data Order]"},
+        {head + "[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Network Data]\n", HeaderLineKind::NOT_UNDERSTOOD,
+         "[Number of Frequencies]"},
+        {head + "[End Information]\n", HeaderLineKind::NOT_UNDERSTOOD, "[End Information]"},
+        {head + "[Noise Data]\n", HeaderLineKind::NOT_UNDERSTOOD, "[Network Data]"},
+        {head, HeaderLineKind::NOT_UNDERSTOOD, "[Network Data]"},
+        {head + "[Reference] 50\n[Network Data]\n", HeaderLineKind::NOT_UNDERSTOOD, "[Reference]"},
+        {head + "[Reference] 50\n", HeaderLineKind::NOT_UNDERSTOOD, "[Reference]"},
+        {head + "  text\n", HeaderLineKind::NOT_UNDERSTOOD, "text"},
+        {"[Version] 2.0\n[Number of Ports] 2\n[Network Data]\n", HeaderLineKind::NO_OPTION_LINE, ""},
+        {"[Version] 2.0\n# MHz S RI R 50 60 70\n", BAD_WORD, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        HeaderRun run = run_header(c.bytes, 2);
+        EXPECT_EQ(run.ending, c.ending);
+        EXPECT_EQ(run.ending_text, c.text);
+    }
+    // The lines before a refusal are copied.
+    HeaderRun refused = run_header(head + "! c\n[Number of Ports] 3\n", 2);
+    EXPECT_EQ(show_bytes(refused.written), show_bytes("*[Version] 2.0\r\n* MHz S RI R 50\r\n* c\r\n"));
 }

@@ -231,6 +231,9 @@ TEST(NetworkConversion, Failures)
     } cases[] = {
         {"Z equal to minus the reference", ParameterKind::Z, {-50}, {}, {50}},
         {"Y equal to minus the reference's", ParameterKind::Y, {-1}, {50}, {50}},
+        // -1 at 180 degrees, as a file in DB or MA gives it: zero within rounding.
+        {"Y of minus the reference's, as an angle", ParameterKind::Y, {std::polar(1.0, std::numbers::pi)}, {}, {1}},
+        {"Z of minus the reference, as an angle", ParameterKind::Z, {std::polar(50.0, std::numbers::pi)}, {}, {50}},
         {"z + I singular", ParameterKind::Z, {0, 1, 1, 0}, {1, 1}, {1, 1}},
         {"H with no determinant", ParameterKind::H, {-1, 0, 3, 2}, {50, 50}, {50, 50}},
         {"G with no determinant", ParameterKind::G, {-1, 0, 2, 5}, {50, 50}, {50, 50}},

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <complex>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -278,4 +281,216 @@ TEST(ReadFrequencyRecords, CrLfFilesGiveTheSamePoints)
             }
         }
     }
+}
+
+namespace {
+
+// The header and the records of `bytes`, as the run reads them.
+RecordRun run_stage(std::string_view bytes, int port_count, const std::vector<std::string_view>& typed = {})
+{
+    RecordRun run;
+    run.network->port_count = port_count;
+    run.network->impedance_count = static_cast<int>(typed.size());
+    for (std::size_t p = 0; p < typed.size(); ++p) {
+        run.network->impedance_text[p + 1] = typed[p];
+    }
+    auto in = std::make_unique<InputStream>();
+    auto header = std::make_unique<HeaderReader>();
+    open_input_memory(*in, bytes);
+    HeaderLineKind kind;
+    do {
+        kind = read_header_line(*header, *in, *run.network).kind;
+    } while (kind == HeaderLineKind::COMMENT_LINE || kind == HeaderLineKind::OPTION_LINE ||
+             kind == HeaderLineKind::KEYWORD_LINE);
+    EXPECT_EQ(kind, HeaderLineKind::END_OF_HEADER);
+    run.result = read_frequency_records(*in, *run.network);
+    return run;
+}
+
+}  // namespace
+
+// Y, Z, H and G records are stored as the S of their matrix, in the file's format. The
+// networks are a 50-ohm resistor in series or in shunt, whose S is known by heart:
+// series 1/3 and 2/3, shunt -1/3 and 2/3 between 50-ohm ports. The values are normalized
+// by the option line's references.
+TEST(ReadFrequencyRecords, ParameterFilesAreStoredAsS)
+{
+    const double third = 1.0 / 3.0;
+    // The 2-port network of a 50-ohm shunt resistor between 50 and 75 ohms, worked out
+    // by hand: Z is 50 ohms in all four places, S = (Z + G)^-1 ... in power waves, with
+    // S11 = (R Z2 - R Z1 - Z1 Z2) / D, S22 = (R Z1 - R Z2 - Z1 Z2) / D,
+    // S21 = S12 = 2 R sqrt(Z1 Z2) / D, D = R Z1 + R Z2 + Z1 Z2.
+    const double d = 50 * 50 + 50 * 75 + 50 * 75;
+    const double shunt11 = (50.0 * 75 - 50 * 50 - 50 * 75) / d, shunt22 = (50.0 * 50 - 50 * 75 - 50 * 75) / d;
+    const double shunt21 = 2 * 50 * std::sqrt(50.0 * 75) / d;
+    struct Case {
+        const char* label;
+        int ports;
+        std::string_view bytes;
+        std::vector<std::string_view> typed;
+        std::vector<std::complex<double>> s;  // row-major
+    };
+    const Case cases[] = {
+        {"1-port Z", 1, "# MHz Z RI R 50\n1 2 0\n", {}, {{third, 0}}},
+        {"1-port Z, R 25", 1, "# MHz Z RI R 25\n1 4 0\n", {}, {{0.6, 0}}},
+        {"1-port Y", 1, "# MHz Y RI R 50\n1 0.5 0\n", {}, {{third, 0}}},
+        {"1-port Z, a short", 1, "# MHz Z RI R 50\n1 0 0\n", {}, {{-1, 0}}},
+        {"2-port Z of the shunt", 2, "# MHz Z RI R 50\n1 1 0 1 0 1 0 1 0\n", {}, {{-third, 0}, {2 * third, 0}, {2 * third, 0}, {-third, 0}}},
+        // The record order X11 X21 X12 X22: an asymmetric matrix shows it.
+        {"2-port Y of the series resistor", 2, "# MHz Y RI R 50\n1 1 0 -1 0 -1 0 1 0\n", {}, {{third, 0}, {2 * third, 0}, {2 * third, 0}, {third, 0}}},
+        {"2-port H of the series resistor", 2, "# MHz H RI R 50\n1 1 0 -1 0 1 0 0 0\n", {}, {{third, 0}, {2 * third, 0}, {2 * third, 0}, {third, 0}}},
+        {"2-port G of the shunt", 2, "# MHz G RI R 50\n1 1 0 1 0 -1 0 0 0\n", {}, {{-third, 0}, {2 * third, 0}, {2 * third, 0}, {-third, 0}}},
+        // Normalized by each port's own reference: z_lm = Z_lm / sqrt(R_l R_m).
+        {"2-port Z, R 50 75", 2, "# MHz Z RI R 50 75\n1 1 0 0.8164965809277260 0 0.8164965809277260 0 0.6666666666666667 0\n", {},
+         {{shunt11, 0}, {shunt21, 0}, {shunt21, 0}, {shunt22, 0}}},
+        // Normalized by 50 ohms, converted with the typed impedances.
+        {"2-port Z, typed 50 75", 2, "# MHz Z RI R 50\n1 1 0 1 0 1 0 1 0\n", {"50", "75"},
+         {{shunt11, 0}, {shunt21, 0}, {shunt21, 0}, {shunt22, 0}}},
+        {"2-port Z in MA", 2, "# MHz Z MA R 50\n1 1 0 1 0 1 0 1 0\n", {}, {{-third, 0}, {2 * third, 0}, {2 * third, 0}, {-third, 0}}},
+        {"2-port Z in DB", 2, "# MHz Z DB R 50\n1 0 0 0 0 0 0 0 0\n", {}, {{-third, 0}, {2 * third, 0}, {2 * third, 0}, {-third, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RecordRun run = run_stage(c.bytes, c.ports, c.typed);
+        ASSERT_EQ(run.network->point_count, 1);
+        const DataFormat format = run.network->format;
+        for (int l = 1; l <= c.ports; ++l) {
+            for (int m = 1; m <= c.ports; ++m) {
+                const ValuePair pair = s_value(*run.network, 1, l, m);
+                const std::complex<double> want = c.s[static_cast<std::size_t>((l - 1) * c.ports + (m - 1))];
+                std::complex<double> got;
+                if (format == DataFormat::RI) {
+                    got = {pair.first, pair.second};
+                } else {
+                    const double magnitude = format == DataFormat::MA ? pair.first : std::pow(10.0, pair.first / 20);
+                    EXPECT_GT(pair.second, -180.0) << l << m;
+                    EXPECT_LE(pair.second, 180.0) << l << m;
+                    got = std::polar(magnitude, pair.second * std::numbers::pi / 180);
+                }
+                EXPECT_NEAR(got.real(), want.real(), 1e-12) << l << m;
+                EXPECT_NEAR(got.imag(), want.imag(), 1e-12) << l << m;
+            }
+        }
+    }
+
+    // A negative real S has the angle 180, never -180.
+    RecordRun shunt = run_stage("# MHz Z MA R 50\n1 1 0 1 0 1 0 1 0\n", 2);
+    EXPECT_EQ(s_value(*shunt.network, 1, 1, 1).second, 180.0);
+}
+
+// A matrix without S ends the reading there, with the last converted frequency.
+TEST(ReadFrequencyRecords, MatricesWithoutSStopTheReading)
+{
+    struct Case {
+        int ports;
+        std::string_view bytes;
+        int points;
+        double stop_hz;
+    };
+    const Case cases[] = {
+        {1, "# MHz Y RI R 50\n1 -1 0\n", 0, 0},                  // I + y singular
+        {1, "# MHz Y RI R 50\n1 1 0\n2 -1 0\n3 1 0\n", 1, 1e6},
+        {1, "# MHz Z RI R 50\n1 1 0\n2 1e999 0\n", 1, 1e6},      // not finite
+        {1, "# MHz Z RI R 0\n1 1 0\n", 0, 0},                    // no reference to convert with
+        {1, "# MHz H RI R 50\n1 1 0\n", 0, 0},                   // H is a 2-port's
+        {3, "# MHz G RI R 50\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0\n", 0, 0},
+        {2, "# GHz Z RI R 50\n1 1 0 1 0 1 0 1 0\n1.5 -1 0 0 0 0 0 -1 0\n", 1, 1e9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(show_bytes(c.bytes));
+        RecordRun run = run_stage(c.bytes, c.ports);
+        EXPECT_EQ(run.network->point_count, c.points);
+        EXPECT_EQ(run.result.ending, RecordEnding::STOPPED);
+        EXPECT_EQ(run.result.stop_frequency_hz, c.stop_hz);
+    }
+    // An S file is stored as read, whatever its values.
+    RecordRun s = run_stage("# MHz S RI R 0\n1 1e999 -1\n", 1);
+    EXPECT_EQ(s.network->point_count, 1);
+    EXPECT_EQ(s_value(*s.network, 1, 1, 1).second, -1.0);
+}
+
+// Version 2 files through the stage: where each entry of a record goes, and how the
+// network data ends. The pairs are numbered 11, 12 ... by the entry they stand for
+// (the first number; the second is 0), so a misplaced pair shows.
+TEST(ReadFrequencyRecords, Version2Files)
+{
+    const std::string head = "[Version] 2.0\n# Hz S RI R 50\n";
+    struct Case {
+        const char* label;
+        int ports;
+        std::string touchstone;
+        int points;
+        RecordEnding ending;
+    };
+    const Case cases[] = {
+        {"1 port", 1, head + "[Number of Ports] 1\n[Number of Frequencies] 2\n[Network Data]\n1 11 0\n2 11 0\n", 2,
+         RecordEnding::INPUT_ENDED},
+        {"2 ports, 12_21", 2,
+         head + "[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Number of Frequencies] 1\n[Network Data]\n"
+                "1 11 0 12 0 21 0 22 0\n[End]\n",
+         1, RecordEnding::KEYWORD},
+        {"2 ports, 21_12", 2,
+         head + "[Number of Ports] 2\n[Two-Port Data Order] 21_12\n[Number of Frequencies] 1\n[Network Data]\n"
+                "1 11 0 21 0 12 0 22 0\n[noise data]\n0.5 1 2 3 4\n",
+         1, RecordEnding::KEYWORD},
+        {"2 ports, Lower", 2,
+         head + "[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Number of Frequencies] 1\n[Matrix Format] Lower\n"
+                "[Network Data]\n1 11 0\n21 0 22 0\n",
+         1, RecordEnding::INPUT_ENDED},
+        {"3 ports, Full", 3,
+         head + "[Number of Ports] 3\n[Number of Frequencies] 1\n[Matrix Format] FULL\n[Network Data]\n"
+                "1 11 0 12 0 13 0\n21 0 22 0 23 0\n31 0 32 0 33 0\n",
+         1, RecordEnding::INPUT_ENDED},
+        {"3 ports, Lower", 3,
+         head + "[Number of Ports] 3\n[Number of Frequencies] 1\n[Matrix Format] lower\n[Network Data]\n"
+                "1 11 0\n21 0 22 0\n31 0 32 0 33 0\n[End]\n",
+         1, RecordEnding::KEYWORD},
+        {"3 ports, Upper", 3,
+         head + "[Number of Ports] 3\n[Number of Frequencies] 1\n[Matrix Format] Upper\n[Network Data]\n"
+                "1 11 0 12 0 13 0\n22 0 23 0\n33 0\n",
+         1, RecordEnding::INPUT_ENDED},
+        // A keyword where a frequency is expected that does not end the data is text there.
+        {"another keyword in the data", 1,
+         head + "[Number of Ports] 1\n[Number of Frequencies] 1\n[Network Data]\n1 11 0\n[Reference] 50\n2 11 0\n", 1,
+         RecordEnding::STOPPED},
+        {"[End] inside a record", 1, head + "[Number of Ports] 1\n[Number of Frequencies] 1\n[Network Data]\n1 11 [End]\n",
+         0, RecordEnding::STOPPED},
+        {"a frequency that does not grow", 1,
+         head + "[Number of Ports] 1\n[Number of Frequencies] 2\n[Network Data]\n1 11 0\n1 11 0\n", 1,
+         RecordEnding::STOPPED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RecordRun run = run_stage(c.touchstone, c.ports);
+        ASSERT_EQ(run.network->point_count, c.points);
+        EXPECT_EQ(run.result.ending, c.ending);
+        EXPECT_TRUE(run.network->version_2);
+        for (int k = 1; k <= c.points; ++k) {
+            for (int l = 1; l <= c.ports; ++l) {
+                for (int m = 1; m <= c.ports; ++m) {
+                    // A triangle holds one of each mirrored pair: its entry's number.
+                    const bool lower = run.network->matrix_format == MatrixFormat::LOWER;
+                    const bool upper = run.network->matrix_format == MatrixFormat::UPPER;
+                    const int row = (lower && m > l) || (upper && m < l) ? m : l;
+                    const int column = row == l ? m : l;
+                    EXPECT_EQ(s_value(*run.network, k, l, m).first, 10 * row + column) << l << m;
+                    EXPECT_EQ(s_value(*run.network, k, l, m).second, 0.0) << l << m;
+                }
+            }
+        }
+    }
+
+    // [Reference] replaces the option line's R; the typed impedances replace both. Y, Z,
+    // H and G values are in siemens and ohms: a 100-ohm Z between 50-ohm ports.
+    RecordRun z = run_stage("[Version] 2.1\n# Hz Z RI R 75\n[Number of Ports] 1\n[Number of Frequencies] 1\n"
+                            "[Reference]\n50\n[Network Data]\n1 100 0\n",
+                            1);
+    EXPECT_EQ(z.network->port_impedance[1], 50.0);
+    EXPECT_EQ(z.network->announced_points, 1);
+    EXPECT_NEAR(s_value(*z.network, 1, 1, 1).first, 1.0 / 3.0, 1e-15);
+    RecordRun typed = run_stage("[Version] 2.0\n# Hz S RI R 75\n[Number of Ports] 2\n[Two-Port Data Order] 21_12\n"
+                                "[Number of Frequencies] 1\n[Reference] 10 20\n[Network Data]\n",
+                                2, {"30", "40"});
+    EXPECT_EQ(typed.network->file_reference[2], 20.0);
+    EXPECT_EQ(typed.network->port_impedance[2], 40.0);
 }

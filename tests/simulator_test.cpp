@@ -109,7 +109,7 @@ std::string deck(const std::string& name, int ports, const std::vector<double>& 
     std::string instance = "X1";
     std::string voltages;
     for (int p = 1; p <= ports; ++p) {
-        const std::string node = "p" + std::to_string(p);
+        const std::string node = std::string(1, 'p').append(std::to_string(p));
         const std::string z = number(impedance[static_cast<std::size_t>(p - 1)]);
         if (p == driven) {
             text += "VS drive 0 DC 0 AC 1\nRS drive " + node + " " + z + "\n";
@@ -206,7 +206,7 @@ SimulatorCheck check_in_simulator(const std::string& library, const std::string&
                                   const std::vector<double>& impedance)
 {
     SimulatorCheck check;
-    const TouchstoneReference reference = read_touchstone_reference(touchstone, ports);
+    const TouchstoneReference reference = read_touchstone_reference(touchstone, ports, impedance);
     if (!reference.error.empty()) {
         check.message = "the Touchstone file: " + reference.error;
         return check;
@@ -266,6 +266,58 @@ std::string network(int ports, const std::string& format, const std::string& uni
         }
         if (ports <= 2) text += "\n";
     }
+    return text;
+}
+
+// A Y, Z, H or G network, normalized, whose entries follow their own courses: Y and Z with
+// a lossy diagonal, H and G of an amplifying 2-port, so that every point has its S.
+std::string parameter_network(char parameter, int ports, const std::string& format, const std::string& unit,
+                              const std::string& references, int points, bool dc_point = false)
+{
+    std::string text = "! " + std::string(1, parameter) + "-parameter fixture\n# " + unit + " " +
+                       std::string(1, parameter) + " " + format + " R " + references + "\n";
+    for (int k = 1; k <= points; ++k) {
+        text += number(dc_point && k == 1 ? 0.0 : 0.75 + 1.25 * k * k);
+        for (int l = 1; l <= ports; ++l) {
+            for (int m = 1; m <= ports; ++m) {
+                const int row = ports == 2 ? m : l, column = ports == 2 ? l : m;
+                const double wave = std::sin(0.7 * k + 0.3 * row + 0.5 * column + 0.13 * row * column);
+                const double across = std::cos(0.4 * k + 0.2 * row - 0.6 * column);
+                Complex v;
+                if (parameter == 'H' || parameter == 'G') {
+                    const double scale[2][2] = {{parameter == 'H' ? 20.0 : 0.2, parameter == 'H' ? 0.01 : 0.3},
+                                                {parameter == 'H' ? 30.0 : 3.0, parameter == 'H' ? 0.2 : 2.0}};
+                    const double s = scale[row - 1][column - 1];
+                    v = row == column ? Complex(s * (1.2 + wave), s * across) : Complex(s * wave, s * across);
+                } else {
+                    v = row == column ? Complex(1.5 + wave, across) : Complex(0.3 * wave, 0.3 * across);
+                }
+                const double degrees = std::arg(v) * 180 / std::numbers::pi;
+                double first = std::abs(v), second = degrees;
+                if (format == "DB") first = 20 * std::log10(std::abs(v));
+                if (format == "RI") first = v.real(), second = v.imag();
+                text.append(" ").append(number(first)).append(" ").append(number(second));
+            }
+            if (ports > 2) text += "\n";
+        }
+        if (ports <= 2) text += "\n";
+    }
+    return text;
+}
+
+// The same file as version 2: the keywords between the option line and the records, the
+// 2-port records in the version 1 order (21_12), and `after` behind them.
+std::string as_version_2(const std::string& version_1, int ports, int points, const std::string& keywords,
+                         const std::string& after = "")
+{
+    const std::size_t option = version_1.find("\n#");
+    const std::size_t records = version_1.find('\n', option + 1) + 1;
+    std::string text = version_1.substr(0, option + 1);
+    text.append("[Version] 2.0\n").append(version_1, option + 1, records - option - 1);
+    text.append("[Number of Ports] ").append(std::to_string(ports)).append("\n");
+    if (ports == 2) text.append("[Two-Port Data Order] 21_12\n");
+    text.append("[Number of Frequencies] ").append(std::to_string(points)).append("\n");
+    text.append(keywords).append("[Network Data]\n").append(version_1, records).append(after);
     return text;
 }
 
@@ -354,6 +406,33 @@ TEST(Simulator, FixturesAreReproduced)
          {"25", "50", "100"}, {25, 50, 100}, true},
         {"8 ports, DB, 20 to 90 ohms", "bus.s8p", network(8, "DB", "MHz", "50", 2), 8,
          {"20", "30", "40", "50", "60", "70", "80", "90"}, {20, 30, 40, 50, 60, 70, 80, 90}, true},
+        {"2 ports, S, a reference per port", "amp.s2p", network(2, "MA", "MHz", "50 75", 5), 2, {}, {50, 75}, true},
+        {"1 port, Z, MA, 75 ohms", "load.s1p", parameter_network('Z', 1, "MA", "MHz", "75", 5), 1, {}, {75}},
+        {"1 port, Y, a DC point", "load.s1p", parameter_network('Y', 1, "RI", "MHz", "50", 5, true), 1, {}, {50}},
+        {"2 ports, Z, RI, 50 and 75 ohms in the file", "amp.s2p", parameter_network('Z', 2, "RI", "GHz", "50 75", 4),
+         2, {}, {50, 75}, true},
+        {"2 ports, Y, DB, 50 and 75 ohms typed", "amp.s2p", parameter_network('Y', 2, "DB", "MHz", "50", 4), 2,
+         {"50", "75"}, {50, 75}, true},
+        {"2 ports, H, MA", "amp.s2p", parameter_network('H', 2, "MA", "kHz", "50", 4), 2, {}, {50, 50}},
+        {"2 ports, G, RI, 25 and 100 ohms typed", "amp.s2p", parameter_network('G', 2, "RI", "MHz", "50", 4), 2,
+         {"25", "100"}, {25, 100}, true},
+        {"3 ports, Y, MA, a reference per port", "split.s3p",
+         parameter_network('Y', 3, "MA", "GHz", "25 50 100", 3), 3, {}, {25, 50, 100}, true},
+        {"4 ports, Z, DB", "quad.s4p", parameter_network('Z', 4, "DB", "MHz", "50", 3), 4, {}, {50, 50, 50, 50}},
+        {"version 2, 2 ports, [Reference] 50 75", "amp.s2p",
+         as_version_2(network(2, "MA", "MHz", "50", 4), 2, 4, "[Reference] 50 75\n", "[Noise Data]\n1 2 3 4 5\n"), 2,
+         {}, {50, 75}, true},
+        {"version 2, 3 ports, Z in ohms, [Reference] over two lines", "split.s3p",
+         as_version_2(parameter_network('Z', 3, "RI", "GHz", "50", 3), 3, 3, "[Reference] 25\n50 100\n", "[End]\n"),
+         3, {}, {25, 50, 100}, true},
+        {"version 2, 2 ports, Y in siemens, typed", "amp.s2p",
+         as_version_2(parameter_network('Y', 2, "DB", "MHz", "50", 3), 2, 3, ""), 2, {"50", "75"}, {50, 75}, true},
+        {"version 2, 2 ports, H", "amp.s2p", as_version_2(parameter_network('H', 2, "MA", "kHz", "50", 3), 2, 3, ""),
+         2, {}, {50, 50}},
+        {"2 ports, S, a DC point", "amp.s2p",
+         "# MHz S RI R 50\n0 0.1 0 0.9 0 0.9 0 0.1 0\n1 0.2 0.1 0.8 -0.2 0.8 -0.2 0.2 0.1\n"
+         "2 0.3 0.2 0.6 -0.4 0.6 -0.4 0.3 0.2\n",
+         2, {}, {50, 50}},
     };
     check_cases(cases);
 }

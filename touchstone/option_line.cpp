@@ -1,26 +1,9 @@
 #include "touchstone/option_line.h"
 
+#include "touchstone/letter_case.h"
 #include "touchstone/number_reader.h"
 
 namespace {
-
-// ASCII only: bytes above 0x7F are no letters here, whatever the locale says.
-bool same_upper_case(std::string_view word, std::string_view upper)
-{
-    if (word.size() != upper.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        char c = word[i];
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-        if (c != upper[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The words of a text, one per call: a view into the text, so a word is compared whole
 // whatever its length. Empty when the text has no more.
@@ -56,7 +39,7 @@ bool take_unit(std::string_view word, int& multiplier)
         int multiplier;
     } UNITS[] = {{"HZ", 1}, {"KHZ", 1000}, {"MHZ", 1000000}, {"GHZ", 1000000000}};
     for (const auto& unit : UNITS) {
-        if (same_upper_case(word, unit.word)) {
+        if (equal_ignoring_case(word, unit.word)) {
             multiplier = unit.multiplier;
             return true;
         }
@@ -75,7 +58,7 @@ bool take_parameter(std::string_view word, ParameterKind& parameter)
                       {"H", ParameterKind::H},
                       {"G", ParameterKind::G}};
     for (const auto& kind : PARAMETERS) {
-        if (same_upper_case(word, kind.word)) {
+        if (equal_ignoring_case(word, kind.word)) {
             parameter = kind.parameter;
             return true;
         }
@@ -90,7 +73,7 @@ bool take_format(std::string_view word, DataFormat& format)
         DataFormat format;
     } FORMATS[] = {{"DB", DataFormat::DB}, {"MA", DataFormat::MA}, {"RI", DataFormat::RI}};
     for (const auto& kind : FORMATS) {
-        if (same_upper_case(word, kind.word)) {
+        if (equal_ignoring_case(word, kind.word)) {
             format = kind.format;
             return true;
         }
@@ -137,7 +120,7 @@ OptionLine read_option_words(std::string_view text)
             take_format(word, option.format)) {
             continue;
         }
-        if (!same_upper_case(word, "R") || !take_references(words, option)) {
+        if (!equal_ignoring_case(word, "R") || !take_references(words, option)) {
             option.accepted = false;
             break;
         }

@@ -1,6 +1,10 @@
 #include "touchstone/record_reader.h"
 
+#include "model/network_conversion.h"
+#include "touchstone/keyword_line.h"
 #include "touchstone/number_reader.h"
+
+#include <complex>
 
 namespace {
 
@@ -10,15 +14,49 @@ struct Record {
     ValuePair pairs[MAX_PORTS + 1][MAX_PORTS + 1];
 };
 
+// Turns the pairs of a Y, Z, H or G record into the pairs of its S, in the file's format.
+// False when the matrix has no S for these references.
+bool convert_record(const NetworkData& network, Record& record, int ports)
+{
+    std::complex<double> values[MAX_PORTS * MAX_PORTS];
+    std::complex<double> s[MAX_PORTS * MAX_PORTS];
+    for (int row = 1; row <= ports; ++row) {
+        for (int column = 1; column <= ports; ++column) {
+            values[(row - 1) * ports + (column - 1)] = complex_from_pair(network.format, record.pairs[row][column]);
+        }
+    }
+    const double* normalization = network.values_in_units ? nullptr : network.file_reference + 1;
+    if (!convert_to_s(network.parameter, ports, values, normalization, network.port_impedance + 1, s)) {
+        return false;
+    }
+    for (int row = 1; row <= ports; ++row) {
+        for (int column = 1; column <= ports; ++column) {
+            record.pairs[row][column] = pair_from_complex(network.format, s[(row - 1) * ports + (column - 1)]);
+        }
+    }
+    return true;
+}
+
 // Both numbers of every pair of one record; false when one of them is missing.
-bool read_pairs(InputStream& in, Record& record, int ports)
+bool read_pairs(InputStream& in, Record& record, const NetworkData& network, int ports)
 {
     bool complete = true;
     auto read_pair = [&](ValuePair& pair) {
         complete = read_number(in, pair.first) && complete;
         complete = read_number(in, pair.second) && complete;
     };
-    if (ports == 2) {
+    if (network.matrix_format != MatrixFormat::FULL) {
+        // One triangle with the diagonal, row by row; the other half is its mirror image.
+        const bool lower = network.matrix_format == MatrixFormat::LOWER;
+        for (int row = 1; row <= ports; ++row) {
+            for (int column = lower ? 1 : row; column <= (lower ? row : ports); ++column) {
+                read_pair(record.pairs[row][column]);
+                record.pairs[column][row] = record.pairs[row][column];
+            }
+        }
+        return complete;
+    }
+    if (ports == 2 && !network.two_port_rows) {
         // Two-port files list S11, S21, S12, S22: column by column.
         read_pair(record.pairs[1][1]);
         read_pair(record.pairs[2][1]);
@@ -32,6 +70,38 @@ bool read_pairs(InputStream& in, Record& record, int ports)
         }
     }
     return complete;
+}
+
+enum class KeywordAtFrequency { NONE, ENDS_DATA, OTHER };
+
+// Where a frequency is expected in a version 2 file. The line of a keyword that ends the
+// network data is taken; any other keyword is text where a number belongs.
+KeywordAtFrequency keyword_at_frequency(InputStream& in)
+{
+    const int c = read_char(in);
+    if (c != '[') {
+        push_back_char(in, c);
+        return KeywordAtFrequency::NONE;
+    }
+    // What stands between the brackets, and the closing one.
+    constexpr std::size_t LONGEST = sizeof "noise data]" - 1;
+    char word[LONGEST];
+    std::size_t length = 0;
+    int next = read_char(in);
+    while (next != ']' && next != '\n' && next != END_OF_INPUT && length + 1 < LONGEST) {
+        word[length++] = static_cast<char>(next);
+        next = read_char(in);
+    }
+    if (next != ']') {
+        return KeywordAtFrequency::OTHER;
+    }
+    word[length++] = ']';
+    const std::string_view keyword(word, length);
+    if (!equal_ignoring_case(keyword, "noise data]") && !equal_ignoring_case(keyword, "end]")) {
+        return KeywordAtFrequency::OTHER;
+    }
+    skip_past_line_feed(in);
+    return KeywordAtFrequency::ENDS_DATA;
 }
 
 // The one place that knows how the record's points are laid out. False when there is
@@ -63,7 +133,7 @@ bool read_pairs_in_place(InputStream& in, NetworkData& network, int k, int ports
         complete = read_number(in, pair.first) && complete;
         complete = read_number(in, pair.second) && complete;
     };
-    if (ports == 2) {
+    if (ports == 2 && !network.two_port_rows) {
         read_pair(network.s_series[1][1][k]);
         read_pair(network.s_series[2][1][k]);
         read_pair(network.s_series[1][2][k]);
@@ -111,18 +181,27 @@ RecordResult read_frequency_records(InputStream& in, NetworkData& network)
 {
     const int ports = network.port_count < MAX_PORTS ? network.port_count : MAX_PORTS;
     const double multiplier = static_cast<double>(network.unit_multiplier);
+    // S files, the common case, are stored as read, without a look at the format.
+    const bool convert = network.parameter != ParameterKind::S;
     RecordResult result{0, RecordEnding::INPUT_ENDED, 0.0, 0};
     double previous = 0.0;
     Record record;
-    // Only a point kept as read can be read into its place.
-    const bool in_place = network.parameter == ParameterKind::S;
+    // Only a full matrix kept as read can be read into its place.
+    const bool in_place = !convert && network.matrix_format == MatrixFormat::FULL;
     network.point_count = 0;
     // Comments and white space where a frequency is expected are passed over, and the
     // input may end there.
     while (skip_to_number(in)) {
+        const KeywordAtFrequency keyword =
+            network.version_2 ? keyword_at_frequency(in) : KeywordAtFrequency::NONE;
+        if (keyword == KeywordAtFrequency::ENDS_DATA) {
+            result.ending = RecordEnding::KEYWORD;
+            break;
+        }
         // A record that lacks a number (text in its place, or the end of the input) would
         // otherwise be stored with zeros as though they had been measured.
-        if (!read_number(in, record.frequency) || !frequency_accepted(record.frequency, result.points_read, previous)) {
+        if (keyword == KeywordAtFrequency::OTHER || !read_number(in, record.frequency) ||
+            !frequency_accepted(record.frequency, result.points_read, previous)) {
             result.ending = RecordEnding::STOPPED;
             result.stop_frequency_hz = previous * multiplier;
             break;
@@ -137,7 +216,7 @@ RecordResult read_frequency_records(InputStream& in, NetworkData& network)
             network.frequency[k] = record.frequency;
             network.point_count = k;
         } else {
-            if (!read_pairs(in, record, ports)) {
+            if (!read_pairs(in, record, network, ports) || (convert && !convert_record(network, record, ports))) {
                 result.ending = RecordEnding::STOPPED;
                 result.stop_frequency_hz = previous * multiplier;
                 break;

@@ -6,8 +6,11 @@
 
 enum class RecordEnding {
     INPUT_ENDED,  // the input ended where a frequency was expected
-    STOPPED,      // a frequency that does not grow, or a record that lacks a number
+    STOPPED,      // a frequency that does not grow, a record that lacks a number, or a
+                  // Y, Z, H or G matrix that has no S (singular, not finite, H or G
+                  // for other than 2 ports)
     NO_MEMORY,    // the points read so far fill all the storage that could be had
+    KEYWORD,      // [Noise Data] or [End] where a frequency was expected, in a version 2 file
 };
 
 struct RecordResult {
@@ -21,5 +24,6 @@ struct RecordResult {
     long long values_beyond_line;
 };
 
-// Sets network.point_count to the points read, which may be none.
+// Sets network.point_count to the points read, which may be none. A Y, Z, H or G record
+// is stored as the S of its matrix with the ports' impedances as references.
 RecordResult read_frequency_records(InputStream& in, NetworkData& network);

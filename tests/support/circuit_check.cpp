@@ -275,12 +275,116 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
     bool options_seen = false;
     std::vector<double> numbers;
     std::vector<double> r_numbers;
+    // Version 2: the keywords met, and where the reading is.
+    bool version_2 = false, first_line = true, in_information = false, in_data = false, data_ended = false;
+    bool ports_given = false, order_given = false, frequencies_given = false, rows_first = false;
+    bool references_pending = false;
+    char matrix = 'F';  // 'F' full, 'L' lower, 'U' upper
+    std::vector<double> v2_references;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
     for (std::string_view line : split_lines(text)) {
         std::size_t bang = line.find('!');
         if (bang != std::string_view::npos) line = line.substr(0, bang);
         std::vector<std::string_view> words = split_words(line);
         if (words.empty()) continue;
+        if (data_ended) break;
+        if (first_line) {
+            first_line = false;
+            version_2 = upper(words[0]) == "[VERSION]";
+            if (version_2) {
+                if (words.size() != 2 || (words[1] != "2.0" && words[1] != "2.1")) {
+                    ref.error = "version " + std::string(line);
+                    return ref;
+                }
+                continue;
+            }
+        }
+        if (version_2 && in_information) {
+            if (upper(line).find("[END INFORMATION]") != std::string::npos) in_information = false;
+            continue;
+        }
+        if (version_2 && references_pending && words[0].front() != '[' && words[0].front() != '#') {
+            for (std::string_view word : words) {
+                double value = 0;
+                if (!parse_number(word, value)) {
+                    ref.error = "not a reference: " + std::string(word);
+                    return ref;
+                }
+                v2_references.push_back(value);
+            }
+            references_pending = static_cast<int>(v2_references.size()) < port_count;
+            continue;
+        }
+        if (version_2 && words[0].front() == '[') {
+            const std::string whole = upper(line);
+            const std::size_t close = whole.find(']');
+            if (close == std::string::npos) {
+                ref.error = "no closing bracket: " + std::string(line);
+                return ref;
+            }
+            const std::string keyword = whole.substr(whole.find('[') + 1, close - whole.find('[') - 1);
+            const std::vector<std::string_view> arguments = split_words(line.substr(line.find(']') + 1));
+            const std::string argument = arguments.empty() ? std::string() : upper(arguments[0]);
+            if (in_data) {
+                if (keyword == "NOISE DATA" || keyword == "END") {
+                    data_ended = true;
+                    continue;
+                }
+                ref.error = "a keyword in the network data: " + std::string(line);
+                return ref;
+            }
+            if (keyword == "NUMBER OF PORTS") {
+                if (argument != std::to_string(port_count)) {
+                    ref.error = "the file has " + argument + " ports";
+                    return ref;
+                }
+                ports_given = true;
+            } else if (keyword == "TWO-PORT DATA ORDER") {
+                if (argument != "12_21" && argument != "21_12") {
+                    ref.error = "two-port data order " + argument;
+                    return ref;
+                }
+                order_given = true;
+                rows_first = argument == "12_21";
+            } else if (keyword == "NUMBER OF FREQUENCIES") {
+                frequencies_given = true;
+                ref.announced_frequencies = std::strtoll(argument.c_str(), nullptr, 10);
+            } else if (keyword == "NUMBER OF NOISE FREQUENCIES") {
+            } else if (keyword == "REFERENCE") {
+                v2_references.clear();
+                for (std::string_view word : arguments) {
+                    double value = 0;
+                    if (!parse_number(word, value)) {
+                        ref.error = "not a reference: " + std::string(word);
+                        return ref;
+                    }
+                    v2_references.push_back(value);
+                }
+                references_pending = static_cast<int>(v2_references.size()) < port_count;
+            } else if (keyword == "MATRIX FORMAT") {
+                if (argument != "FULL" && argument != "LOWER" && argument != "UPPER") {
+                    ref.error = "matrix format " + argument;
+                    return ref;
+                }
+                matrix = argument[0];
+            } else if (keyword == "BEGIN INFORMATION") {
+                in_information = true;
+            } else if (keyword == "NETWORK DATA") {
+                if (!options_seen || !ports_given || !frequencies_given || (port_count == 2 && !order_given)) {
+                    ref.error = "a keyword missing before [Network Data]";
+                    return ref;
+                }
+                in_data = true;
+            } else {
+                ref.error = "keyword " + keyword;
+                return ref;
+            }
+            continue;
+        }
+        if (version_2 && options_seen && !in_data) {
+            ref.error = "a line before [Network Data]: " + std::string(line);
+            return ref;
+        }
         if (!options_seen) {
             if (words[0].front() != '#') {
                 ref.error = "data before the option line";
@@ -323,6 +427,11 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
         ref.error = "no option line";
         return ref;
     }
+    if (version_2 && !in_data) {
+        ref.error = "no [Network Data]";
+        return ref;
+    }
+    ref.version_2 = version_2;
     const int n = port_count;
     if (r_numbers.empty()) r_numbers.push_back(ref.reference_resistance);
     if (r_numbers.size() != 1 && static_cast<int>(r_numbers.size()) != n) {
@@ -332,6 +441,13 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
     ref.reference_resistance = r_numbers[0];
     ref.port_reference.assign(static_cast<std::size_t>(n), r_numbers[0]);
     if (r_numbers.size() > 1) ref.port_reference = r_numbers;
+    if (!v2_references.empty()) {
+        if (static_cast<int>(v2_references.size()) != n) {
+            ref.error = "[Reference] has " + std::to_string(v2_references.size()) + " numbers";
+            return ref;
+        }
+        ref.port_reference = v2_references;
+    }
     if ((ref.parameter == 'H' || ref.parameter == 'G') && n != 2) {
         ref.error = std::string(1, ref.parameter) + "-parameters need 2 ports";
         return ref;
@@ -341,7 +457,16 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
         ref.error = "one impedance per port is needed";
         return ref;
     }
-    const std::size_t record_size = 1 + 2 * ix(n) * ix(n);
+    // The entries of a record as (row, column) from 0, in the order the file lists them.
+    std::vector<std::pair<int, int>> entries;
+    for (int l = 0; l < n; ++l) {
+        for (int m = 0; m < n; ++m) {
+            if ((matrix == 'L' && m > l) || (matrix == 'U' && m < l)) continue;
+            entries.push_back({l, m});
+        }
+    }
+    if (n == 2 && matrix == 'F' && !rows_first) entries = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};  // X11 X21 X12 X22
+    const std::size_t record_size = 1 + 2 * entries.size();
     double previous = 0;
     for (std::size_t at = 0; at < numbers.size(); at += record_size) {
         // A DC point may come first; after it a frequency that does not grow starts a
@@ -354,18 +479,27 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
         previous = numbers[at];
         ref.frequency_hz.push_back(numbers[at] * unit);
         SMatrix values(ix(n) * ix(n));
-        for (int pair = 0; pair < n * n; ++pair) {
-            double first = numbers[at + 1 + 2 * ix(pair)];
-            double second = numbers[at + 2 + 2 * ix(pair)];
-            int row = pair / n, column = pair % n;
-            if (n == 2) std::swap(row, column);  // X11 X21 X12 X22
+        for (std::size_t pair = 0; pair < entries.size(); ++pair) {
+            double first = numbers[at + 1 + 2 * pair];
+            double second = numbers[at + 2 + 2 * pair];
+            const auto [row, column] = entries[pair];
             Complex value = format == 'M'   ? polar_degrees(first, second)
                             : format == 'D' ? from_decibels(first, second)
                                             : Complex(first, second);
             values[ix(row) * ix(n) + ix(column)] = value;
+            if (matrix != 'F') values[ix(column) * ix(n) + ix(row)] = value;  // the mirror image
         }
         ref.values.push_back(values);
-        if (ref.parameter == 'S') {
+        // Version 2 values are in ohms and siemens.
+        if (ref.parameter == 'S' || version_2) {
+            if (ref.parameter != 'S') {
+                SMatrix s;
+                if (!network_to_s(ref.parameter, values, port_impedance, s)) {
+                    ref.error = "no S at " + format_number(numbers[at] * unit) + " Hz";
+                    return ref;
+                }
+                values = std::move(s);
+            }
             ref.s.push_back(std::move(values));
             continue;
         }

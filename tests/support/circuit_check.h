@@ -34,6 +34,11 @@ struct TouchstoneReference {
     // Each point's S: the file's own numbers for an S file; for Y, Z, H and G the matrix
     // converted with `impedance`, or with the file's references when none is given.
     std::vector<SMatrix> s;
+    // A version 2 file ([Version] 2.0 or 2.1 first): its keywords up to [Network Data],
+    // records in the order of [Two-Port Data Order] and [Matrix Format], values not
+    // normalized, [Reference] replacing R, the data ended by [Noise Data] or [End].
+    bool version_2 = false;
+    long long announced_frequencies = -1;  // [Number of Frequencies]
 };
 
 // `impedance`, when not empty, holds the ports' impedances (one per port) that Y, Z, H and
