@@ -4,6 +4,19 @@
 
 #include <cstdio>
 
+namespace {
+
+// A message with one value in it.
+std::string framed(std::string_view head, std::string_view value, std::string_view tail)
+{
+    std::string text;
+    text.reserve(head.size() + value.size() + tail.size());
+    text.append(head).append(value).append(tail);
+    return text;
+}
+
+}  // namespace
+
 const char* error_text(int code)
 {
     switch (code) {
@@ -22,61 +35,41 @@ std::string stop_text(double frequency_hz)
 {
     char field[NUMBER_FORM_CAPACITY];
     char* end = format_exponent14(field, frequency_hz);
-    std::string text = "Read data stopped after freq ";
-    text.append(field, end);
-    text += ". Check data file.\n";
-    return text;
+    return framed("Read data stopped after freq ", std::string_view(field, static_cast<std::size_t>(end - field)),
+                  ". Check data file.\n");
 }
 
 std::string count_text(int point_count)
 {
     char field[NUMBER_FORM_CAPACITY];
     char* end = format_int(field, point_count);
-    std::string text(field, end);
-    text += " frequency values will be processed.\n";
-    return text;
+    return framed("", std::string_view(field, static_cast<std::size_t>(end - field)),
+                  " frequency values will be processed.\n");
 }
 
 std::string values_beyond_text(long long line)
 {
-    std::string text = "Warning: Values beyond the record ignored in line ";
-    text += std::to_string(line);
-    text += ".\n";
-    return text;
+    return framed("Warning: Values beyond the record ignored in line ", std::to_string(line), ".\n");
 }
 
 std::string port_count_mismatch_text(std::string_view announced)
 {
-    std::string text = "Number of ports must be ";
-    text += announced;
-    text += " for this file.\n";
-    return text;
+    return framed("Number of ports must be ", announced, " for this file.\n");
 }
 
 std::string not_understood_text(std::string_view what)
 {
-    std::string text = "Version 2 file not understood: ";
-    text += what;
-    text += "\n";
-    return text;
+    return framed("Version 2 file not understood: ", what, "\n");
 }
 
 std::string announced_count_text(long long count)
 {
-    std::string text = "Warning: File announces ";
-    text += std::to_string(count);
-    text += " frequency values.\n";
-    return text;
+    return framed("Warning: File announces ", std::to_string(count), " frequency values.\n");
 }
 
-void print_text(const char* text)
+void print_text(std::string_view text)
 {
-    std::fputs(text, stdout);
-}
-
-void print_bytes(std::string_view bytes)
-{
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 void print_usage()

@@ -50,10 +50,9 @@ std::string not_understood_text(std::string_view what);
 // "Warning: File announces %lld frequency values.\n"
 std::string announced_count_text(long long count);
 
-// Puts a text on standard output as it stands.
-void print_text(const char* text);
-// The same for bytes that may hold a NUL, such as a line of the input.
-void print_bytes(std::string_view bytes);
+// Puts a text on standard output as it stands, every byte of it: a line of the input
+// that a message quotes may hold a NUL.
+void print_text(std::string_view text);
 void print_usage();
 // Prints the message of `code` (error_text); any other code prints nothing.
 void report_error(int code);

@@ -37,11 +37,9 @@ std::unique_ptr<Stream, FreeStorage> allocate_stream()
 }
 
 // Every refusal ends the same way; `message` (or none) comes first.
-int refuse(const char* message)
+int refuse(std::string_view message = {})
 {
-    if (message != nullptr) {
-        print_text(message);
-    }
+    print_text(message);
     print_text(NO_DATA_TEXT);
     return 1;
 }
@@ -128,7 +126,7 @@ bool copy_header(InputStream& in, OutputStream& out, NetworkData& network)
             report_error(ERR_DATA_FORMAT);
             return false;
         case HeaderLineKind::PORTS_MISMATCH:
-            print_text(port_count_mismatch_text(line.text).c_str());
+            print_text(port_count_mismatch_text(line.text));
             return false;
         case HeaderLineKind::PORTS_MISSING:
             print_text(PORTS_MISSING_TEXT);
@@ -137,7 +135,7 @@ bool copy_header(InputStream& in, OutputStream& out, NetworkData& network)
             print_text(MIXED_MODE_TEXT);
             return false;
         case HeaderLineKind::NOT_UNDERSTOOD:
-            print_bytes(not_understood_text(line.text));
+            print_text(not_understood_text(line.text));
             return false;
         }
     }
@@ -146,14 +144,14 @@ bool copy_header(InputStream& in, OutputStream& out, NetworkData& network)
 void report_records(const RecordResult& records, const NetworkData& network)
 {
     if (records.ending == RecordEnding::STOPPED) {
-        print_text(stop_text(records.stop_frequency_hz).c_str());
+        print_text(stop_text(records.stop_frequency_hz));
     }
-    print_text(count_text(records.points_read).c_str());
+    print_text(count_text(records.points_read));
     if (network.version_2 && network.announced_points != records.points_read) {
-        print_text(announced_count_text(network.announced_points).c_str());
+        print_text(announced_count_text(network.announced_points));
     }
     if (records.values_beyond_line != 0) {
-        print_text(values_beyond_text(records.values_beyond_line).c_str());
+        print_text(values_beyond_text(records.values_beyond_line));
     }
 }
 
@@ -188,11 +186,11 @@ int run_conversion(int argument_count, const char* const* arguments)
     auto out = allocate_stream<OutputStream>();
     print_text(BANNER_TEXT);
     if (network == nullptr || in == nullptr || out == nullptr) {
-        return refuse(nullptr);
+        return refuse();
     }
 
     if (!settle_port_count(argument_count, arguments, *network)) {
-        return refuse(nullptr);
+        return refuse();
     }
 
     const char* input_name = arguments[0];
@@ -204,7 +202,7 @@ int run_conversion(int argument_count, const char* const* arguments)
     // ".s1p" would silently lose three of its four parameters.
     if (!name_allows_port_count(input_name, network->port_count)) {
         close_input(*in);
-        return refuse(port_count_mismatch_text(port_count_in_name(input_name)).c_str());
+        return refuse(port_count_mismatch_text(port_count_in_name(input_name)));
     }
 
     OutputName name = derive_output_name(input_name);
@@ -224,7 +222,7 @@ int run_conversion(int argument_count, const char* const* arguments)
     if (!copy_header(*in, *out, *network)) {
         abandon_library(library, *out);
         close_input(*in);
-        return refuse(nullptr);
+        return refuse();
     }
     write_port_network(*out, *network);
     const RecordResult records = read_frequency_records(*in, *network);

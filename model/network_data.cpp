@@ -14,14 +14,6 @@ namespace {
 // no point reaches are never touched. A small file pays in address space only.
 constexpr int FIRST_POINT_CAPACITY = (1 << 13) - 1;
 
-int series_ports(const NetworkData& network)
-{
-    if (network.port_count < 0) {
-        return 0;
-    }
-    return network.port_count < MAX_PORTS ? network.port_count : MAX_PORTS;
-}
-
 // realloc keeps the old block when it fails, so the series stays as it was.
 template <typename T>
 bool grow_series(T*& series, int capacity)
@@ -74,7 +66,7 @@ bool reserve_points(NetworkData& network, int count)
     if (!grow_series(network.frequency, capacity)) {
         return false;
     }
-    const int ports = series_ports(network);
+    const int ports = stored_port_count(network);
     for (int l = 1; l <= ports; ++l) {
         for (int m = 1; m <= ports; ++m) {
             if (!grow_series(network.s_series[l][m], capacity)) {

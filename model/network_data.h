@@ -71,6 +71,16 @@ void destroy_network_data(NetworkData* network);
 // already stored. False, with the room as it was, when the memory cannot be had.
 bool reserve_points(NetworkData& network, int count);
 
+// The ports that have series and record slots: port_count, held to 0 to MAX_PORTS, so a
+// record whose port count was never settled indexes nothing out of range.
+inline int stored_port_count(const NetworkData& network)
+{
+    if (network.port_count < 0) {
+        return 0;
+    }
+    return network.port_count < MAX_PORTS ? network.port_count : MAX_PORTS;
+}
+
 // The pair of point k, row l, column m.
 inline ValuePair& s_value(NetworkData& network, int k, int l, int m)
 {

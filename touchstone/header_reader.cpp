@@ -59,9 +59,16 @@ bool reference_count_fits(const OptionLine& option, int port_count)
     return option.reference_count <= 1 || option.reference_count == port_count;
 }
 
-int stored_ports(const NetworkData& network)
+// The file's references, port p's at references[p - 1]; they are the ports' impedances
+// too unless the command line gave its own.
+void take_file_references(NetworkData& network, const double* references)
 {
-    return network.port_count < MAX_PORTS ? network.port_count : MAX_PORTS;
+    for (int p = 1; p <= stored_port_count(network); ++p) {
+        network.file_reference[p] = references[p - 1];
+        if (network.impedance_count == 0) {
+            network.port_impedance[p] = references[p - 1];
+        }
+    }
 }
 
 // The option line's text has been read into `text`. False when it is refused.
@@ -75,14 +82,14 @@ bool take_option_line(std::string_view text, NetworkData& network)
     network.parameter = option.parameter;
     network.unit_multiplier = option.unit_multiplier;
     network.reference_resistance = option.reference_resistance;
-    for (int p = 1; p <= stored_ports(network); ++p) {
-        network.file_reference[p] =
-            option.reference_count > 1 ? option.references[p - 1] : network.reference_resistance;
-        if (network.impedance_count == 0) {
-            network.port_impedance[p] = network.file_reference[p];
-        } else {
-            read_number_text(network.impedance_text[p], network.port_impedance[p]);
+    if (option.reference_count <= 1) {
+        for (double& reference : option.references) {
+            reference = option.reference_resistance;
         }
+    }
+    take_file_references(network, option.references);
+    for (int p = 1; p <= network.impedance_count && p <= stored_port_count(network); ++p) {
+        read_number_text(network.impedance_text[p], network.port_impedance[p]);
     }
     return true;
 }
@@ -219,12 +226,7 @@ HeaderLine begin_network_data(HeaderReader& header, NetworkData& network)
         return finish(header, HeaderLineKind::NOT_UNDERSTOOD, "[Number of Frequencies]");
     }
     if (keywords.reference_count > 0) {
-        for (int p = 1; p <= stored_ports(network); ++p) {
-            network.file_reference[p] = keywords.references[p - 1];
-            if (network.impedance_count == 0) {
-                network.port_impedance[p] = network.file_reference[p];
-            }
-        }
+        take_file_references(network, keywords.references);
     }
     network.announced_points = keywords.frequencies;
     network.two_port_rows = keywords.two_port_rows;

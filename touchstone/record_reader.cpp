@@ -37,8 +37,11 @@ bool convert_record(const NetworkData& network, Record& record, int ports)
     return true;
 }
 
-// Both numbers of every pair of one record; false when one of them is missing.
-bool read_pairs(InputStream& in, Record& record, const NetworkData& network, int ports)
+// Both numbers of every pair of one record, in the file's order, into slot(row, column);
+// false when one of them is missing. The slots are the record's own or, where nothing is
+// done to a point between reading and keeping it, the series themselves.
+template <typename Slot>
+bool read_pairs(InputStream& in, const NetworkData& network, int ports, Slot slot)
 {
     bool complete = true;
     auto read_pair = [&](ValuePair& pair) {
@@ -50,23 +53,23 @@ bool read_pairs(InputStream& in, Record& record, const NetworkData& network, int
         const bool lower = network.matrix_format == MatrixFormat::LOWER;
         for (int row = 1; row <= ports; ++row) {
             for (int column = lower ? 1 : row; column <= (lower ? row : ports); ++column) {
-                read_pair(record.pairs[row][column]);
-                record.pairs[column][row] = record.pairs[row][column];
+                read_pair(slot(row, column));
+                slot(column, row) = slot(row, column);
             }
         }
         return complete;
     }
     if (ports == 2 && !network.two_port_rows) {
         // Two-port files list S11, S21, S12, S22: column by column.
-        read_pair(record.pairs[1][1]);
-        read_pair(record.pairs[2][1]);
-        read_pair(record.pairs[1][2]);
-        read_pair(record.pairs[2][2]);
+        read_pair(slot(1, 1));
+        read_pair(slot(2, 1));
+        read_pair(slot(1, 2));
+        read_pair(slot(2, 2));
         return complete;
     }
     for (int row = 1; row <= ports; ++row) {
         for (int column = 1; column <= ports; ++column) {
-            read_pair(record.pairs[row][column]);
+            read_pair(slot(row, column));
         }
     }
     return complete;
@@ -122,32 +125,6 @@ bool store_point(NetworkData& network, const Record& record, int ports)
     return true;
 }
 
-// The pairs of point k read straight into the series, where nothing is done to a point
-// between reading and keeping it: the copy through a Record costs as much as storing.
-// Point k must have room. A record that turns out incomplete leaves its numbers past
-// point_count, where nothing reads them.
-bool read_pairs_in_place(InputStream& in, NetworkData& network, int k, int ports)
-{
-    bool complete = true;
-    auto read_pair = [&](ValuePair& pair) {
-        complete = read_number(in, pair.first) && complete;
-        complete = read_number(in, pair.second) && complete;
-    };
-    if (ports == 2 && !network.two_port_rows) {
-        read_pair(network.s_series[1][1][k]);
-        read_pair(network.s_series[2][1][k]);
-        read_pair(network.s_series[1][2][k]);
-        read_pair(network.s_series[2][2][k]);
-        return complete;
-    }
-    for (int row = 1; row <= ports; ++row) {
-        for (int column = 1; column <= ports; ++column) {
-            read_pair(network.s_series[row][column][k]);
-        }
-    }
-    return complete;
-}
-
 // Takes the rest of the line after a record's last number, up to and including its
 // line feed, when it holds only blanks and a comment. Otherwise stops at what else it
 // holds (further numbers, most likely, that the record has no room for) and returns false.
@@ -179,7 +156,7 @@ bool frequency_accepted(double frequency, int points_read, double previous)
 
 RecordResult read_frequency_records(InputStream& in, NetworkData& network)
 {
-    const int ports = network.port_count < MAX_PORTS ? network.port_count : MAX_PORTS;
+    const int ports = stored_port_count(network);
     const double multiplier = static_cast<double>(network.unit_multiplier);
     // S files, the common case, are stored as read, without a look at the format.
     const bool convert = network.parameter != ParameterKind::S;
@@ -208,7 +185,13 @@ RecordResult read_frequency_records(InputStream& in, NetworkData& network)
         }
         const int k = network.point_count + 1;
         if (in_place && (k <= network.point_capacity || reserve_points(network, k))) {
-            if (!read_pairs_in_place(in, network, k, ports)) {
+            // A record that turns out incomplete leaves its numbers past point_count,
+            // where nothing reads them. The copy through a Record would cost as much as
+            // storing.
+            auto series_slot = [&network, k](int row, int column) -> ValuePair& {
+                return network.s_series[row][column][k];
+            };
+            if (!read_pairs(in, network, ports, series_slot)) {
                 result.ending = RecordEnding::STOPPED;
                 result.stop_frequency_hz = previous * multiplier;
                 break;
@@ -216,7 +199,8 @@ RecordResult read_frequency_records(InputStream& in, NetworkData& network)
             network.frequency[k] = record.frequency;
             network.point_count = k;
         } else {
-            if (!read_pairs(in, record, network, ports) || (convert && !convert_record(network, record, ports))) {
+            auto record_slot = [&record](int row, int column) -> ValuePair& { return record.pairs[row][column]; };
+            if (!read_pairs(in, network, ports, record_slot) || (convert && !convert_record(network, record, ports))) {
                 result.ending = RecordEnding::STOPPED;
                 result.stop_frequency_hz = previous * multiplier;
                 break;
