@@ -281,6 +281,19 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
     bool references_pending = false;
     char matrix = 'F';  // 'F' full, 'L' lower, 'U' upper
     std::vector<double> v2_references;
+    // The numbers of a [Reference] line or of a line that continues it.
+    auto take_reference_words = [&](const std::vector<std::string_view>& reference_words) {
+        for (std::string_view word : reference_words) {
+            double value = 0;
+            if (!parse_number(word, value)) {
+                ref.error = "not a reference: " + std::string(word);
+                return false;
+            }
+            v2_references.push_back(value);
+        }
+        references_pending = static_cast<int>(v2_references.size()) < port_count;
+        return true;
+    };
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
     for (std::string_view line : split_lines(text)) {
         std::size_t bang = line.find('!');
@@ -304,15 +317,9 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
             continue;
         }
         if (version_2 && references_pending && words[0].front() != '[' && words[0].front() != '#') {
-            for (std::string_view word : words) {
-                double value = 0;
-                if (!parse_number(word, value)) {
-                    ref.error = "not a reference: " + std::string(word);
-                    return ref;
-                }
-                v2_references.push_back(value);
+            if (!take_reference_words(words)) {
+                return ref;
             }
-            references_pending = static_cast<int>(v2_references.size()) < port_count;
             continue;
         }
         if (version_2 && words[0].front() == '[') {
@@ -352,15 +359,9 @@ TouchstoneReference read_touchstone_reference(std::string_view text, int port_co
             } else if (keyword == "NUMBER OF NOISE FREQUENCIES") {
             } else if (keyword == "REFERENCE") {
                 v2_references.clear();
-                for (std::string_view word : arguments) {
-                    double value = 0;
-                    if (!parse_number(word, value)) {
-                        ref.error = "not a reference: " + std::string(word);
-                        return ref;
-                    }
-                    v2_references.push_back(value);
+                if (!take_reference_words(arguments)) {
+                    return ref;
                 }
-                references_pending = static_cast<int>(v2_references.size()) < port_count;
             } else if (keyword == "MATRIX FORMAT") {
                 if (argument != "FULL" && argument != "LOWER" && argument != "UPPER") {
                     ref.error = "matrix format " + argument;
