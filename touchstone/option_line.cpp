@@ -32,53 +32,46 @@ struct WordCursor {
     }
 };
 
-bool take_unit(std::string_view word, int& multiplier)
+template <typename Value>
+struct OptionWord {
+    std::string_view word;
+    Value value;
+};
+
+// Sets `value` from the table's row of `word`; false when the word is none of them.
+template <typename Value, std::size_t N>
+bool take_word(std::string_view word, const OptionWord<Value> (&table)[N], Value& value)
 {
-    static constexpr struct {
-        std::string_view word;
-        int multiplier;
-    } UNITS[] = {{"HZ", 1}, {"KHZ", 1000}, {"MHZ", 1000000}, {"GHZ", 1000000000}};
-    for (const auto& unit : UNITS) {
-        if (equal_ignoring_case(word, unit.word)) {
-            multiplier = unit.multiplier;
+    for (const OptionWord<Value>& row : table) {
+        if (equal_ignoring_case(word, row.word)) {
+            value = row.value;
             return true;
         }
     }
     return false;
+}
+
+constexpr OptionWord<int> UNITS[] = {{"HZ", 1}, {"KHZ", 1000}, {"MHZ", 1000000}, {"GHZ", 1000000000}};
+constexpr OptionWord<ParameterKind> PARAMETERS[] = {{"S", ParameterKind::S},
+                                                    {"Y", ParameterKind::Y},
+                                                    {"Z", ParameterKind::Z},
+                                                    {"H", ParameterKind::H},
+                                                    {"G", ParameterKind::G}};
+constexpr OptionWord<DataFormat> FORMATS[] = {{"DB", DataFormat::DB}, {"MA", DataFormat::MA}, {"RI", DataFormat::RI}};
+
+bool take_unit(std::string_view word, int& multiplier)
+{
+    return take_word(word, UNITS, multiplier);
 }
 
 bool take_parameter(std::string_view word, ParameterKind& parameter)
 {
-    static constexpr struct {
-        std::string_view word;
-        ParameterKind parameter;
-    } PARAMETERS[] = {{"S", ParameterKind::S},
-                      {"Y", ParameterKind::Y},
-                      {"Z", ParameterKind::Z},
-                      {"H", ParameterKind::H},
-                      {"G", ParameterKind::G}};
-    for (const auto& kind : PARAMETERS) {
-        if (equal_ignoring_case(word, kind.word)) {
-            parameter = kind.parameter;
-            return true;
-        }
-    }
-    return false;
+    return take_word(word, PARAMETERS, parameter);
 }
 
 bool take_format(std::string_view word, DataFormat& format)
 {
-    static constexpr struct {
-        std::string_view word;
-        DataFormat format;
-    } FORMATS[] = {{"DB", DataFormat::DB}, {"MA", DataFormat::MA}, {"RI", DataFormat::RI}};
-    for (const auto& kind : FORMATS) {
-        if (equal_ignoring_case(word, kind.word)) {
-            format = kind.format;
-            return true;
-        }
-    }
-    return false;
+    return take_word(word, FORMATS, format);
 }
 
 // The "R" has been taken. False when the word after it holds no number.
