@@ -69,7 +69,10 @@ std::string announced_count_text(long long count)
 
 void print_text(std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    // An empty view may hold no pointer at all, which fwrite must not be given.
+    if (!text.empty()) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    }
 }
 
 void print_usage()
