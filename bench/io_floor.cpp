@@ -2,7 +2,12 @@
 // bytes in 64 KiB blocks, doing nothing else. No conversion of the same input can take
 // less time than this; quorvel's time over this one is the cost of its own work.
 //
-// Usage: bench_io_floor INPUT OUTPUT BYTES
+// With POINT_BYTES it also takes that much fresh memory from the heap, writes a byte
+// into every 4 KiB of it and gives it back at the end: what keeping the points of the
+// file costs a program that keeps them, its pages found, cleared and freed by the kernel,
+// before any of its own work.
+//
+// Usage: bench_io_floor INPUT OUTPUT BYTES [POINT_BYTES]
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +25,23 @@ char block[BLOCK];
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fputs("usage: bench_io_floor INPUT OUTPUT BYTES\n", stdout);
+    if (argc != 4 && argc != 5) {
+        std::fputs("usage: bench_io_floor INPUT OUTPUT BYTES [POINT_BYTES]\n", stdout);
         return 2;
+    }
+    const std::size_t point_bytes = argc == 5 ? std::strtoull(argv[4], nullptr, 10) : 0;
+    // volatile: the stores must happen although nothing reads them.
+    volatile char* points = nullptr;
+    if (point_bytes > 0) {
+        points = static_cast<volatile char*>(std::malloc(point_bytes));
+        if (points == nullptr) {
+            std::fputs("no memory\n", stdout);
+            return 1;
+        }
+        for (std::size_t i = 0; i < point_bytes; i += 4096) {
+            points[i] = 1;
+        }
+        points[point_bytes - 1] = 1;
     }
     const int in = open(argv[1], O_RDONLY);
     const int out = in >= 0 ? open(argv[2], O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
@@ -49,5 +68,6 @@ int main(int argc, char** argv)
         }
         left -= size;
     }
+    std::free(const_cast<char*>(points));
     return close(out) == 0 ? 0 : 1;
 }

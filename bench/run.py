@@ -11,6 +11,12 @@ reference only where a target compares with it). Every run goes through bench_la
 which takes the wall time and the peak resident size from wait4. It prints the median
 times, the ratios quorvel/floor and quorvel/stdio, the peak resident sizes, with the
 empty C++ program's for comparison, and whether each target is met.
+
+It also times the floor once more with the pages of the points: the I/O floor that
+first takes, touches and at the end frees as many bytes of fresh memory as quorvel
+keeps for the file's points (a pair of 16 bytes for each parameter, a frequency and its
+14-character field for each point). What quorvel takes beyond that is its reading of
+the numbers and its forming of the rows.
 """
 
 import argparse
@@ -27,7 +33,7 @@ import generate  # noqa: E402
 
 # name, port count; every port gets 50 ohms on the command line, so no prompt is asked.
 FILES = [("max.s8p", 8), ("wide.s2p", 2), ("small.s2p", 2), ("long.s2p", 2)]
-TOOLS = ["floor", "stdio", "quorvel"]
+TOOLS = ["floor", "pages", "stdio", "quorvel"]
 
 # The targets, each a median ratio of one run or a peak: quorvel/floor at most, the aim
 # (or None), quorvel/stdio at most (None: not timed against the reference), peak RSS
@@ -76,7 +82,7 @@ class Launcher:
             if not os.access(path, os.X_OK):
                 sys.exit(f"missing {path}: build the bench_tools target first")
 
-    def command(self, tool, name, ports, floor_bytes=0):
+    def command(self, tool, name, ports, floor_bytes=0, point_bytes=0):
         """The command line of one run and the output file that it writes."""
         stem = os.path.splitext(name)[0]
         impedances = ["50"] * ports
@@ -86,6 +92,9 @@ class Launcher:
             return [self.programs["stdio"], name, stem + ".stdio.lib"] + impedances, stem + ".stdio.lib"
         if tool == "floor":
             return [self.programs["floor"], name, stem + ".floor.out", str(floor_bytes)], stem + ".floor.out"
+        if tool == "pages":
+            return ([self.programs["floor"], name, stem + ".floor.out", str(floor_bytes), str(point_bytes)],
+                    stem + ".floor.out")
         return [self.programs["empty"]], None
 
     def run(self, command_and_output, stdout_file=None):
@@ -134,6 +143,12 @@ def point_count(console_file):
     except OSError:
         return None
     return int(match[1]) if match else None
+
+
+def points_bytes(points, ports):
+    """The bytes that quorvel keeps for the points: a pair of doubles per parameter and a
+    frequency and its 14-character field per point."""
+    return points * (ports * ports * 16 + 8 + 14)
 
 
 def trimmed_rows(lines, points):
@@ -197,6 +212,7 @@ def main():
     # converts only in part (its point limit) is compared with the reference's first
     # rows, and the floor writes the reference's size: the work of the whole file.
     floor_bytes = {}
+    point_bytes = {}
     short = {}  # name: (quorvel's points, the reference's)
     notes = []
     for name, ports in FILES:
@@ -215,6 +231,7 @@ def main():
         if our_points is not None and their_points is not None and our_points < their_points:
             short[name] = (our_points, their_points)
             trim = our_points
+        point_bytes[name] = points_bytes(our_points or 0, ports)
         floor_bytes[name] = os.path.getsize(ours) if os.path.exists(ours) else 0
         if floor_bytes[name] == 0 or trim is not None:
             floor_bytes[name] = os.path.getsize(theirs)
@@ -239,7 +256,8 @@ def main():
             tools = tools_of(name)
             order = tools[r % len(tools):] + tools[:r % len(tools)]
             for tool in order:
-                seconds, kib = launcher.run(launcher.command(tool, name, ports, floor_bytes[name]))
+                seconds, kib = launcher.run(
+                    launcher.command(tool, name, ports, floor_bytes[name], point_bytes[name]))
                 wall[name, tool].append(seconds)
                 rss[name, tool].append(kib)
         seconds, kib = launcher.run(launcher.command("empty", "", 0))
@@ -273,6 +291,14 @@ def main():
               f"{peak_mib(name, 'quorvel'):7.2f}")
     empty = max(empty_rss) / MIB
     print(f"empty C++ program: {statistics.median(empty_wall) * 1000:.1f} ms, peak RSS {empty:.2f} MiB")
+    print()
+    print("the floor with the pages of the points (fresh memory taken, touched, freed)")
+    print(f"{'file':10} {'points MB':>9} | {'floor ms':>8} {'+ pages ms':>10} {'quorvel ms':>10} | "
+          f"{'pages/floor':>11} {'q/(floor+pages)':>15}")
+    for name, _ in FILES:
+        q, fl, pg = median_ms(name, "quorvel"), median_ms(name, "floor"), median_ms(name, "pages")
+        print(f"{name:10} {point_bytes[name] / 1e6:9.2f} | {fl:8.1f} {pg:10.1f} {q:10.1f} | "
+              f"{pg / fl:11.2f} {q / pg:15.2f}")
     print()
     for note in notes:
         print(note)

@@ -74,6 +74,21 @@ class FloorTest(unittest.TestCase):
                     subprocess.run([TOOLS["floor"], source, target, str(size)], check=True)
                     self.assertEqual(os.path.getsize(target), size)
 
+    def test_pages_of_the_points_are_touched(self):
+        # Every page of the memory asked for is resident once: the peak grows by the
+        # 32 MiB, neither much less (untouched pages) nor much more. The kernel counts
+        # resident pages per processor in batches, so the peak is exact to a few
+        # hundred KiB only.
+        with tempfile.TemporaryDirectory() as d:
+            source = os.path.join(d, "in.s2p")
+            with open(source, "wb") as f:
+                f.write(b"x" * 1000)
+            target = os.path.join(d, "out")
+            plain = launch(TOOLS["floor"], source, target, "1000")[1]
+            with_pages = launch(TOOLS["floor"], source, target, "1000", str(32 << 20))[1]
+            self.assertGreater(with_pages - plain, 31 << 10)
+            self.assertLess(with_pages - plain, 33 << 10)
+
 
 def crlf(lines):
     return "".join(line + "\r\n" for line in lines).encode()
