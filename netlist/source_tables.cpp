@@ -35,16 +35,6 @@ char* put_table_row(char* p, const char* frequency_field, double first, double s
     return p + 3;
 }
 
-double abs_value(double x)
-{
-    return x < 0 ? -x : x;
-}
-
-int sign_value(double x)
-{
-    return x < 0 ? -1 : 1;
-}
-
 // Node numbers and port indices are single digits here: at most 8 ports.
 char digit(int value)
 {
@@ -140,8 +130,8 @@ void write_block(OutputStream& out, const NetworkData& network, const char* freq
                 // At most one step of 360 per point, measured between angles as read: a
                 // jump of exactly 180 takes none.
                 double jump = second - previous_angle;
-                if (abs_value(jump) > 180.0) {
-                    phase_offset -= 360.0 * sign_value(jump);
+                if (std::fabs(jump) > 180.0) {
+                    phase_offset -= std::copysign(360.0, jump);
                 }
                 previous_angle = second;
                 second += phase_offset;

@@ -156,8 +156,6 @@ enum class Scan { NUMBER, NO_NUMBER, UNDECIDED };
 // the tested answer for them; real files hold at most about 25 characters.
 constexpr std::ptrdiff_t LONGEST_IN_PLACE = 64;
 
-constexpr std::uint64_t POWERS_OF_TEN_TO_8[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
 // Takes the digits from `s` on into `mantissa` and returns where they stop. Eight
 // bytes at a time where the block has them: a digit run's length is what a per-byte
 // loop mispredicts on every number.
@@ -165,25 +163,16 @@ inline const unsigned char* take_digits(const unsigned char* s, const unsigned c
 {
     if constexpr (std::endian::native == std::endian::little) {
         while (end - s >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, s, sizeof word);
-            constexpr std::uint64_t HIGH_NIBBLES = 0xF0F0F0F0F0F0F0F0ull;
-            constexpr std::uint64_t DIGIT_NIBBLES = 0x3030303030303030ull;
-            // Zero in each byte from 0x30 to 0x39: the first test takes 0x30 to 0x3F, the
-            // second 0x2A to 0x39. A carry out of a byte of 0xFA or more can only spoil
-            // the bytes after a byte that is no digit.
-            const std::uint64_t non_digit = ((word & HIGH_NIBBLES) ^ DIGIT_NIBBLES) |
-                                            (((word + 0x0606060606060606ull) & HIGH_NIBBLES) ^ DIGIT_NIBBLES);
-            if (non_digit == 0) {
-                mantissa = mantissa * POWERS_OF_TEN_TO_8[8] + eight_digits_value(word);
+            const std::uint64_t word = load_word(s);
+            const std::uint64_t flags = non_digit_flags(word);
+            if (flags == 0) {
+                mantissa = mantissa * POWERS_OF_TEN_TO_16[8] + eight_digits_value(word);
                 s += 8;
                 continue;
             }
-            const int count = std::countr_zero(non_digit) / 8;
+            const int count = std::countr_zero(flags) / 8;
             if (count > 0) {
-                // The run's digits moved to the end of the word, '0's before them.
-                const std::uint64_t aligned = (word << (64 - 8 * count)) | (DIGIT_NIBBLES >> (8 * count));
-                mantissa = mantissa * POWERS_OF_TEN_TO_8[count] + eight_digits_value(aligned);
+                mantissa = mantissa * POWERS_OF_TEN_TO_16[count] + leading_digits_value(word, count);
             }
             return s + count;
         }

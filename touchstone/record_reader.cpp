@@ -166,6 +166,11 @@ RecordResult read_frequency_records(InputStream& in, NetworkData& network)
     // Only a full matrix kept as read can be read into its place.
     const bool in_place = !convert && network.matrix_format == MatrixFormat::FULL;
     network.point_count = 0;
+    // A record that cannot be kept ends the reading after the last one that was.
+    auto stop = [&result, &previous, multiplier] {
+        result.ending = RecordEnding::STOPPED;
+        result.stop_frequency_hz = previous * multiplier;
+    };
     // Comments and white space where a frequency is expected are passed over, and the
     // input may end there.
     while (skip_to_number(in)) {
@@ -179,8 +184,7 @@ RecordResult read_frequency_records(InputStream& in, NetworkData& network)
         // otherwise be stored with zeros as though they had been measured.
         if (keyword == KeywordAtFrequency::OTHER || !read_number(in, record.frequency) ||
             !frequency_accepted(record.frequency, result.points_read, previous)) {
-            result.ending = RecordEnding::STOPPED;
-            result.stop_frequency_hz = previous * multiplier;
+            stop();
             break;
         }
         const int k = network.point_count + 1;
@@ -192,8 +196,7 @@ RecordResult read_frequency_records(InputStream& in, NetworkData& network)
                 return network.s_series[row][column][k];
             };
             if (!read_pairs(in, network, ports, series_slot)) {
-                result.ending = RecordEnding::STOPPED;
-                result.stop_frequency_hz = previous * multiplier;
+                stop();
                 break;
             }
             network.frequency[k] = record.frequency;
@@ -201,8 +204,7 @@ RecordResult read_frequency_records(InputStream& in, NetworkData& network)
         } else {
             auto record_slot = [&record](int row, int column) -> ValuePair& { return record.pairs[row][column]; };
             if (!read_pairs(in, network, ports, record_slot) || (convert && !convert_record(network, record, ports))) {
-                result.ending = RecordEnding::STOPPED;
-                result.stop_frequency_hz = previous * multiplier;
+                stop();
                 break;
             }
             if (!store_point(network, record, ports)) {
