@@ -17,6 +17,7 @@ host's floating-point library. Angles fall by a steady delay per point, wrapped 
 Usage: generate.py OUTPUT_DIRECTORY
 """
 
+import concurrent.futures
 import hashlib
 import os
 import sys
@@ -147,17 +148,24 @@ FILES = {
 }
 
 
+def write_one(directory, name):
+    """Writes one input; returns its size and sha256."""
+    path = os.path.join(directory, name)
+    FILES[name](path)
+    with open(path, "rb") as f:
+        data = f.read()
+    return len(data), hashlib.sha256(data).hexdigest()
+
+
 def generate(directory):
-    """Writes every input into `directory`; returns {name: (size, sha256)}."""
+    """Writes every input into `directory`; returns {name: (size, sha256)}.
+
+    Each file is written by a process of its own: the bytes do not depend on it, and the
+    wall time is that of the largest file instead of the sum."""
     os.makedirs(directory, exist_ok=True)
-    result = {}
-    for name, write in FILES.items():
-        path = os.path.join(directory, name)
-        write(path)
-        with open(path, "rb") as f:
-            data = f.read()
-        result[name] = (len(data), hashlib.sha256(data).hexdigest())
-    return result
+    with concurrent.futures.ProcessPoolExecutor(max_workers=len(FILES)) as pool:
+        written = {name: pool.submit(write_one, directory, name) for name in FILES}
+        return {name: future.result() for name, future in written.items()}
 
 
 def main():

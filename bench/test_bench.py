@@ -34,7 +34,7 @@ def launch(*command, directory=None, stdin_file=None):
     return float(match[1]), int(match[2]), int(match[3])
 
 
-class LauncherTest(unittest.TestCase):
+class LaunchTest(unittest.TestCase):
     def test_exit_status_and_signal(self):
         for script, status in [("exit 0", 0), ("exit 3", 3), ("kill -9 $$", 128 + 9)]:
             with self.subTest(script=script):
@@ -62,7 +62,7 @@ class LauncherTest(unittest.TestCase):
         del ballast
 
 
-class FloorTest(unittest.TestCase):
+class IoFloorTest(unittest.TestCase):
     def test_writes_exactly_the_bytes_asked(self):
         with tempfile.TemporaryDirectory() as d:
             source = os.path.join(d, "in.s2p")
@@ -94,7 +94,7 @@ def crlf(lines):
     return "".join(line + "\r\n" for line in lines).encode()
 
 
-class ReferenceTest(unittest.TestCase):
+class StdioReferenceTest(unittest.TestCase):
     """The reference must write quorvel's file shape, or the timing compares unlike work."""
 
     CASES = [
@@ -134,7 +134,7 @@ class ReferenceTest(unittest.TestCase):
                     self.assertEqual(f.read(), crlf(expected))
 
 
-class GeneratorTest(unittest.TestCase):
+class GenerateTest(unittest.TestCase):
     # The figures of one machine are compared with another's only if the inputs are
     # the same bytes; a change to the generator must change these on purpose.
     DIGESTS = {
@@ -148,6 +148,7 @@ class GeneratorTest(unittest.TestCase):
     def setUpClass(cls):
         cls.directory = tempfile.TemporaryDirectory()
         cls.files = generate.generate(cls.directory.name)
+        cls.parsed = {}
 
     @classmethod
     def tearDownClass(cls):
@@ -157,7 +158,13 @@ class GeneratorTest(unittest.TestCase):
         self.assertEqual({name: digest[:16] for name, (_, digest) in self.files.items()}, self.DIGESTS)
 
     def records(self, name, ports):
-        """Every record's numbers, with the lines it took, from the data section."""
+        """Every record's numbers, with the lines it took, from the data section; each
+        file is parsed once for all the tests."""
+        if name not in self.parsed:
+            self.parsed[name] = self.parse(name, ports)
+        return self.parsed[name]
+
+    def parse(self, name, ports):
         with open(os.path.join(self.directory.name, name)) as f:
             lines = [line for line in f.read().split("\n") if line and line[0] not in "!#"]
         per_record = 1 + 2 * ports * ports

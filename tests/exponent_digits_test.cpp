@@ -85,7 +85,7 @@ int compare_scaled(const Big& x, int ten, const Big& y, int two)
 
 const Big ONE = {1};
 
-TEST(PowerTable, EntriesAreTruncatedPowersOfTen)
+TEST(ExponentDigits, PowerTableHoldsTruncatedPowersOfTen)
 {
     for (int q = POWER_TABLE_FIRST; q <= POWER_TABLE_LAST; ++q) {
         const Power128& power = POWER_TABLE[q - POWER_TABLE_FIRST];
@@ -99,7 +99,7 @@ TEST(PowerTable, EntriesAreTruncatedPowersOfTen)
     }
 }
 
-TEST(PowerTable, DecadesOfEveryBinadeAndTheThreshold)
+TEST(ExponentDigits, PowerTableDecadesOfEveryBinadeAndTheThreshold)
 {
     // 10^k <= 2^b < 10^(k+1) for the first bit of every positive double, and the least
     // mantissa M of the binade with M * 2^(b-63) >= 10^(k+1).

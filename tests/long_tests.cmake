@@ -1,10 +1,32 @@
-# The tests that take longest, with about their seconds in a release build (with the
-# sanitizers they take ten to fifteen times as long, the 100 MB one most). ctest starts
-# the costliest first; once a run has measured the suite, its own figures take over. A
-# name that no longer exists is passed over.
-set_tests_properties(Faults.HundredMegabytesReadToTheEndBeforeTheRefusal PROPERTIES COST 4)
-set_tests_properties(NumberForms.MatchExactComputation PROPERTIES COST 2.5)
-set_tests_properties(ExponentDigits.EveryMantissaAndExponentAsWritten PROPERTIES COST 1.5)
-set_tests_properties(Faults.HundredMegabytesOfRandomBytes PROPERTIES COST 1)
-set_tests_properties(Faults.NineThousandEightPortRecords PROPERTIES COST 1)
-set_tests_properties(Faults.TenMegabytesWithoutALineFeed PROPERTIES COST 1)
+# Read by ctest after the discovery of quorvel_tests, whose names it then knows
+# (quorvel_tests_TESTS). A test is found by its name after the suite's, so that a
+# renamed suite keeps its test's figures; a name that no longer exists is passed over.
+
+# quorvel_test_cost(NAME SECONDS [long]): about the seconds the test takes in a release
+# build (with the sanitizers ten to fifteen times as long, the 100 MB one most). ctest
+# starts the costliest first, so that none of them is left to run alone at the end;
+# once a run has measured the suite, its own figures take over. `long` labels the
+# test so that the everyday run (ctest -LE "long|bench|simulator") leaves it out.
+function(quorvel_test_cost name seconds)
+  set(properties COST ${seconds})
+  if(ARGN STREQUAL "long")
+    list(APPEND properties LABELS long)
+  endif()
+  foreach(test IN LISTS quorvel_tests_TESTS)
+    if(test MATCHES "\\.${name}$")
+      set_tests_properties(${test} PROPERTIES ${properties})
+    endif()
+  endforeach()
+endfunction()
+
+# The 100 MB inputs.
+quorvel_test_cost(HundredMegabytesReadToTheEndBeforeTheRefusal 4 long)
+quorvel_test_cost(HundredMegabytesOfRandomBytes 1 long)
+# The randomised and exhaustive sweeps of the number forms and the number reader.
+quorvel_test_cost(MatchExactComputation 2.5 long)
+quorvel_test_cost(InPlaceAgreesWithTheCharacterReader 1.5 long)
+quorvel_test_cost(EveryMantissaAndExponentAsWritten 1.5 long)
+quorvel_test_cost(FastPathAgreesWithExactPath 0.5 long)
+# Long enough to start early, short enough for every run.
+quorvel_test_cost(NineThousandEightPortRecords 1)
+quorvel_test_cost(TenMegabytesWithoutALineFeed 1)
