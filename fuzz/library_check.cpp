@@ -1,42 +1,14 @@
 #include "fuzz/library_check.h"
 
+#include "tests/support/expected_texts.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-// The texts are written out here again on purpose: the checks must not share a single
-// byte with the code they judge.
+// The checks share the tests' texts, which are typed out there and not taken from the
+// code they judge.
 namespace {
-
-constexpr std::string_view BANNER = "\nS-parameter to SPICE circuit converter V0.97\n";
-constexpr std::string_view PROMPT = "Number of ports e.g. 2 or 0 for help:";
-constexpr std::string_view USAGE =
-    "\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
-    "\nExample: quorvel test2.s2p \n"
-    "Result from the example: test2.lib \n\n"
-    "The number of ports must be between 1 and 8.\n"
-    "The data formats MA, DB, RI are supported.\n";
-constexpr std::string_view PORT_COUNT_ERROR = "Number of ports must be between 1 and 8.\n";
-constexpr std::string_view NO_OPTION_LINE = "# not found in input file\n";
-constexpr std::string_view BAD_FORMAT = "# No valid data format specifier: MA,DB,RI\n";
-constexpr std::string_view CANNOT_OPEN = "Can't open file\n";
-constexpr std::string_view CANNOT_WRITE = "Can't write file\n";
-constexpr std::string_view WOULD_OVERWRITE = "Output file would overwrite the input file\n";
-constexpr std::string_view NO_DATA = "\nNo data processed\n";
-constexpr std::string_view STOP_HEAD = "Read data stopped after freq ";
-constexpr std::string_view STOP_TAIL = ". Check data file.\n";
-constexpr std::string_view COUNT_TAIL = " frequency values will be processed.\n";
-constexpr std::string_view VALUES_BEYOND_HEAD = "Warning: Values beyond the record ignored in line ";
-constexpr std::string_view VALUES_BEYOND_TAIL = ".\n";
-constexpr std::string_view PORTS_OF_FILE_HEAD = "Number of ports must be ";
-constexpr std::string_view PORTS_OF_FILE_TAIL = " for this file.\n";
-constexpr std::string_view PORTS_MISSING = "Number of ports missing in version 2 file\n";
-constexpr std::string_view MIXED_MODE = "Mixed-mode data is not supported\n";
-constexpr std::string_view NOT_UNDERSTOOD_HEAD = "Version 2 file not understood: ";
-constexpr std::string_view ANNOUNCED_HEAD = "Warning: File announces ";
-constexpr std::string_view ANNOUNCED_TAIL = " frequency values.\n";
-constexpr std::string_view NO_MEMORY = "Not enough memory\n";
-constexpr std::string_view COMPLETED = "Processing completed\n";
 
 constexpr int MAX_PORT_COUNT = 8;
 constexpr std::size_t MAX_COPIED_LINE = 1000;  // "*" and at most 999 characters
@@ -280,7 +252,7 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
     }
 
     if (!setting.announced_ports.empty() && setting.announced_ports != std::to_string(report.port_count)) {
-        if (!in.take("Number of ports must be " + setting.announced_ports + " for this file.\n")) {
+        if (!in.take(ports_of_name_message(setting.announced_ports))) {
             return "a name announcing " + setting.announced_ports + " ports was not refused for " +
                    std::to_string(report.port_count) + ": " + quoted(in.rest);
         }
@@ -299,7 +271,7 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
     if (in.take(NO_OPTION_LINE)) {
         return refused("no option line");
     }
-    if (in.take(BAD_FORMAT)) {
+    if (in.take(BAD_FORMAT_WORD)) {
         return refused("format word");
     }
     // The refusals of a version 2 file.

@@ -1,13 +1,18 @@
-// The texts that the tests expect, written once: every console text of the command and
-// the worked one-port example with the library it must give. They are typed out here,
-// not taken from the program, so that a changed message in the program fails the tests.
+// The texts that the tests and the fuzz checks expect, written once: every console text
+// of the command and the worked one-port example with the library it must give. They
+// are typed out here, not taken from the program, so that a changed message in the
+// program fails the tests; only the version comes from the build, as the program's does.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
-inline const std::string BANNER = "\nS-parameter to SPICE circuit converter V0.97\n";
-inline const std::string VERSION_LINE = "quorvel 0.97\n";
+#ifndef QUORVEL_VERSION
+#error "QUORVEL_VERSION comes from the build (the project's version in CMakeLists.txt)"
+#endif
+
+inline const std::string BANNER = "\nS-parameter to SPICE circuit converter V" QUORVEL_VERSION "\n";
+inline const std::string VERSION_LINE = "quorvel " QUORVEL_VERSION "\n";
 inline const std::string PROMPT = "Number of ports e.g. 2 or 0 for help:";
 inline const std::string USAGE =
     "\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
@@ -22,28 +27,54 @@ inline const std::string CANNOT_OPEN = "Can't open file\n";
 inline const std::string CANNOT_WRITE = "Can't write file\n";
 inline const std::string WOULD_OVERWRITE = "Output file would overwrite the input file\n";
 inline const std::string NO_MEMORY = "Not enough memory\n";
+inline const std::string PORTS_MISSING = "Number of ports missing in version 2 file\n";
+inline const std::string MIXED_MODE = "Mixed-mode data is not supported\n";
 inline const std::string NO_DATA = "\nNo data processed\n";
 inline const std::string COMPLETED = "Processing completed\n";
 
+// The messages that carry a datum, as the text before it and the text after it.
+inline const std::string PORTS_OF_FILE_HEAD = "Number of ports must be ";
+inline const std::string PORTS_OF_FILE_TAIL = " for this file.\n";
+inline const std::string COUNT_TAIL = " frequency values will be processed.\n";
+inline const std::string ANNOUNCED_HEAD = "Warning: File announces ";
+inline const std::string ANNOUNCED_TAIL = " frequency values.\n";
+inline const std::string VALUES_BEYOND_HEAD = "Warning: Values beyond the record ignored in line ";
+inline const std::string VALUES_BEYOND_TAIL = ".\n";
+inline const std::string STOP_HEAD = "Read data stopped after freq ";
+inline const std::string STOP_TAIL = ". Check data file.\n";
+inline const std::string NOT_UNDERSTOOD_HEAD = "Version 2 file not understood: ";
+
+// `announced` is the port count as the file's name or its [Number of Ports] writes it.
 inline std::string ports_of_name_message(const std::string& announced)
 {
-    return "Number of ports must be " + announced + " for this file.\n";
+    return PORTS_OF_FILE_HEAD + announced + PORTS_OF_FILE_TAIL;
 }
 
 inline std::string count_message(std::size_t points)
 {
-    return std::to_string(points) + " frequency values will be processed.\n";
+    return std::to_string(points) + COUNT_TAIL;
+}
+
+inline std::string announced_message(const std::string& announced)
+{
+    return ANNOUNCED_HEAD + announced + ANNOUNCED_TAIL;
 }
 
 inline std::string values_beyond_message(long long line)
 {
-    return "Warning: Values beyond the record ignored in line " + std::to_string(line) + ".\n";
+    return VALUES_BEYOND_HEAD + std::to_string(line) + VALUES_BEYOND_TAIL;
 }
 
 // `shown` is the frequency as the message shows it, "%14e" with three exponent digits.
 inline std::string stop_message(const std::string& shown)
 {
-    return "Read data stopped after freq " + shown + ". Check data file.\n";
+    return STOP_HEAD + shown + STOP_TAIL;
+}
+
+// `line` is the line or the keyword as the message names it.
+inline std::string not_understood_message(const std::string& line)
+{
+    return NOT_UNDERSTOOD_HEAD + line + "\n";
 }
 
 // load.s1p, converted with the answer 1 at the prompt, gives LOAD_LIBRARY.
