@@ -32,13 +32,3 @@ struct NetworkData {
     PortValues port_impedance{};
     Points points;
 };
-
-// The ports that have series: port_count, held to 0 to MAX_PORTS, so that a network
-// whose port count was never settled indexes nothing out of range.
-inline int stored_port_count(int port_count)
-{
-    if (port_count < 0) {
-        return 0;
-    }
-    return port_count < MAX_PORTS ? port_count : MAX_PORTS;
-}

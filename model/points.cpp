@@ -26,7 +26,7 @@ bool grow_series(T*& series, int capacity)
 }  // namespace
 
 Points::Points(int port_count, double hertz_per_unit)
-    : port_count_(port_count < 0 ? 0 : (port_count < MAX_PORTS ? port_count : MAX_PORTS)),
+    : port_count_(stored_port_count(port_count)),
       hertz_per_unit_(hertz_per_unit),
       series_(static_cast<std::size_t>(port_count_ * port_count_), nullptr)
 {
