@@ -16,11 +16,24 @@ struct ValuePair {
 // series of its own, contiguous, because the writer goes through one parameter's points
 // at a time. The storage grows with the file; growth that fails leaves the points as
 // they were.
+// The pairs of one point, by row and column: what a reader fills as it goes. It holds
+// the series' addresses itself, so that filling a point reads nothing else.
+class PointSlots {
+public:
+    PointSlots(ValuePair* const* series, int port_count, int k) : series_(series), port_count_(port_count), k_(k) {}
+    ValuePair& operator()(int l, int m) const { return series_[(l - 1) * port_count_ + (m - 1)][k_]; }
+
+private:
+    ValuePair* const* series_;
+    int port_count_;
+    int k_;
+};
+
 class Points {
 public:
     Points() = default;
-    // `port_count` ports (0 to MAX_PORTS) give port_count squared series; a frequency in
-    // the file's unit times `hertz_per_unit` is in hertz.
+    // `port_count` ports (held to 0 to MAX_PORTS) give port_count squared series; a
+    // frequency in the file's unit times `hertz_per_unit` is in hertz. No storage yet.
     Points(int port_count, double hertz_per_unit);
     Points(Points&& other) noexcept;
     Points& operator=(Points&& other) noexcept;
@@ -50,6 +63,8 @@ public:
     // The pair of row l, column m at point k, in the file's format.
     ValuePair& pair(int k, int l, int m) { return series(l, m)[k]; }
     const ValuePair& pair(int k, int l, int m) const { return series(l, m)[k]; }
+    // The pairs of point k, within capacity(); only good until the storage grows.
+    PointSlots slots(int k) { return PointSlots(series_.data(), port_count_, k); }
 
 private:
     std::size_t index(int l, int m) const

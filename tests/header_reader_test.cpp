@@ -144,7 +144,7 @@ TEST(HeaderReader, WhatIsCopiedAndHandedOver)
     }
 }
 
-// The words themselves are the option line's own test; here, what reaches the record.
+// The words themselves are the option line's own test; here, what reaches the header.
 TEST(HeaderReader, OptionLineSetsTheHeader)
 {
     HeaderRun run = run_header("# kHz S dB R 75\n", 2);
@@ -266,6 +266,33 @@ TEST(HeaderReader, LongLinesAreCutAt999Characters)
     // A word as long as the kept line is compared whole.
     HeaderRun long_word = run_header("# GHz S MA" + std::string(989, 'A') + "\n");
     EXPECT_EQ(long_word.ending, BAD_WORD);
+}
+
+// What a version 2 header says takes effect at [Network Data], and only there.
+TEST(HeaderReader, Version2FactsTakeEffectAtNetworkData)
+{
+    const std::string keywords = "[Version] 2.0\n# MHz Y RI R 50\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
+                                 "[Number of Frequencies] 7\n[Reference] 20 30\n[Matrix Format] Lower\n";
+    HeaderRun run = run_header(keywords + "[Network Data]\n1", 2);
+    ASSERT_TRUE(run.ok);
+    EXPECT_EQ(run.rest, "1");
+    EXPECT_TRUE(run.header.version_2);
+    EXPECT_TRUE(run.header.values_in_units);
+    EXPECT_EQ(run.header.parameter, ParameterKind::Y);
+    EXPECT_EQ(run.header.unit_multiplier, 1000000);
+    EXPECT_EQ(run.header.announced_points, 7);
+    EXPECT_TRUE(run.header.two_port_rows);
+    EXPECT_EQ(run.header.matrix_format, MatrixFormat::LOWER);
+    EXPECT_EQ(run.header.references[0], 20.0);
+    EXPECT_EQ(run.header.references[1], 30.0);
+
+    // Refused before [Network Data]: the option line's references, none of the rest.
+    HeaderRun refused = run_header(keywords + "[Mixed-Mode Order] D2,1\n", 2);
+    EXPECT_EQ(refused.ending, RefusalKind::MIXED_MODE);
+    EXPECT_EQ(refused.header.references[0], 50.0);
+    EXPECT_EQ(refused.header.announced_points, 0);
+    EXPECT_FALSE(refused.header.two_port_rows);
+    EXPECT_EQ(refused.header.matrix_format, MatrixFormat::FULL);
 }
 
 // A version 2 header: each refusal with what it names; the copies of the lines read

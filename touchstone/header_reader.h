@@ -71,15 +71,15 @@ struct Version2Keywords {
 // Start it zeroed.
 struct HeaderReader {
     HeaderStage stage;
-    HeaderLineKind ending;   // what a FINISHED reader returns
-    RefusalKind refusal;     // and, when it is REFUSED, why
+    HeaderLineKind ending;  // what a FINISHED reader returns
+    RefusalKind refusal;    // and, when it is REFUSED, why
     int next;               // the first character of the next line, already read
     bool at_line_start;     // before the "#": only blanks so far on this line
     bool first_line_seen;   // before the "#": a line that is neither empty nor a comment
     Version2Keywords keywords;
     // What the header has said so far; all of it once END_OF_HEADER has been returned.
     TouchstoneHeader result;
-    int port_count;          // the run's, as the last call gave it
+    int port_count;         // the run's, as the last call gave it
     char line[LINE_CAPACITY];
 };
 

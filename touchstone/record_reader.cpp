@@ -192,8 +192,7 @@ RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& hea
             // A record that turns out incomplete leaves its numbers past the count,
             // where nothing reads them. The copy through a Record would cost as much as
             // storing.
-            auto series_slot = [&points, k](int row, int column) -> ValuePair& { return points.pair(k, row, column); };
-            if (!read_pairs(in, header, ports, series_slot)) {
+            if (!read_pairs(in, header, ports, points.slots(k))) {
                 stop();
                 break;
             }

@@ -1,4 +1,4 @@
-// The frequency records: fills the points of the record and closes the input.
+// The frequency records: fills the network's points and closes the input.
 #pragma once
 
 #include "model/network_data.h"
