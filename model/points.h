@@ -12,10 +12,6 @@ struct ValuePair {
     double second;
 };
 
-// Points count from 1 to count(). Each parameter (row l, column m, counted from 1) has a
-// series of its own, contiguous, because the writer goes through one parameter's points
-// at a time. The storage grows with the file; growth that fails leaves the points as
-// they were.
 // The pairs of one point, by row and column: what a reader fills as it goes. It holds
 // the series' addresses itself, so that filling a point reads nothing else.
 class PointSlots {
@@ -29,6 +25,10 @@ private:
     int k_;
 };
 
+// Points count from 1 to count(). Each parameter (row l, column m, counted from 1) has a
+// series of its own, contiguous, because the writer goes through one parameter's points
+// at a time. The storage grows with the file; growth that fails leaves the points as
+// they were.
 class Points {
 public:
     Points() = default;
