@@ -3,6 +3,7 @@
 #include "netlist/number_forms.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -15,20 +16,47 @@ std::string framed(std::string_view head, std::string_view value, std::string_vi
     return text;
 }
 
+// Each refusal's message is its head, its datum (if any) and its tail.
+struct RefusalText {
+    RefusalKind kind;
+    std::string_view head;
+    std::string_view tail;
+};
+
+// In the order of RefusalKind.
+constexpr RefusalText REFUSAL_TEXTS[] = {
+    {RefusalKind::NO_ROOM_TO_START, "", ""},
+    {RefusalKind::USAGE, USAGE_TEXT, ""},
+    {RefusalKind::PORT_COUNT, "Number of ports must be between 1 and 8.\n", ""},
+    {RefusalKind::CANNOT_OPEN, "Can't open file\n", ""},
+    {RefusalKind::PORTS_MISMATCH, "Number of ports must be ", " for this file.\n"},
+    {RefusalKind::WOULD_OVERWRITE, "Output file would overwrite the input file\n", ""},
+    {RefusalKind::NO_OPTION_LINE, "# not found in input file\n", ""},
+    {RefusalKind::BAD_FORMAT, "# No valid data format specifier: MA,DB,RI\n", ""},
+    {RefusalKind::PORTS_MISSING, "Number of ports missing in version 2 file\n", ""},
+    {RefusalKind::MIXED_MODE, "Mixed-mode data is not supported\n", ""},
+    {RefusalKind::NOT_UNDERSTOOD, "Version 2 file not understood: ", "\n"},
+    {RefusalKind::NO_MEMORY, "Not enough memory\n", ""},
+    {RefusalKind::CANNOT_WRITE, "Can't write file\n", ""},
+};
+
+constexpr bool texts_in_order()
+{
+    for (std::size_t i = 0; i < std::size(REFUSAL_TEXTS); ++i) {
+        if (static_cast<std::size_t>(REFUSAL_TEXTS[i].kind) != i) {
+            return false;
+        }
+    }
+    return std::size(REFUSAL_TEXTS) == static_cast<std::size_t>(RefusalKind::CANNOT_WRITE) + 1;
+}
+static_assert(texts_in_order(), "one text for each refusal, in the order of RefusalKind");
+
 }  // namespace
 
-const char* error_text(int code)
+std::string refusal_text(const Refusal& refusal)
 {
-    switch (code) {
-    case ERR_PORT_COUNT:
-        return "Number of ports must be between 1 and 8.\n";
-    case ERR_NO_OPTION_LINE:
-        return "# not found in input file\n";
-    case ERR_DATA_FORMAT:
-        return "# No valid data format specifier: MA,DB,RI\n";
-    default:
-        return "";
-    }
+    const RefusalText& text = REFUSAL_TEXTS[static_cast<std::size_t>(refusal.kind)];
+    return framed(text.head, refusal.datum, text.tail);
 }
 
 std::string stop_text(double frequency_hz)
@@ -52,16 +80,6 @@ std::string values_beyond_text(long long line)
     return framed("Warning: Values beyond the record ignored in line ", std::to_string(line), ".\n");
 }
 
-std::string port_count_mismatch_text(std::string_view announced)
-{
-    return framed("Number of ports must be ", announced, " for this file.\n");
-}
-
-std::string not_understood_text(std::string_view what)
-{
-    return framed("Version 2 file not understood: ", what, "\n");
-}
-
 std::string announced_count_text(long long count)
 {
     return framed("Warning: File announces ", std::to_string(count), " frequency values.\n");
@@ -73,14 +91,4 @@ void print_text(std::string_view text)
     if (!text.empty()) {
         std::fwrite(text.data(), 1, text.size(), stdout);
     }
-}
-
-void print_usage()
-{
-    print_text(USAGE_TEXT);
-}
-
-void report_error(int code)
-{
-    print_text(error_text(code));
 }

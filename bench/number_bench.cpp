@@ -181,27 +181,28 @@ constexpr int ROW_POINTS = 1000;
 
 const NetworkData& row_network()
 {
-    static NetworkData* const network = [] {
-        NetworkData* n = create_network_data();
-        n->port_count = ROW_PORTS;
-        n->format = DataFormat::RI;
-        n->unit_multiplier = 1;
-        n->point_count = ROW_POINTS;
-        reserve_points(*n, ROW_POINTS);
+    static const NetworkData network = [] {
+        NetworkData n;
+        n.port_count = ROW_PORTS;
+        n.format = DataFormat::RI;
+        n.unit_multiplier = 1;
+        n.points = Points(ROW_PORTS, 1.0);
+        n.points.reserve(ROW_POINTS);
+        n.points.set_count(ROW_POINTS);
         const std::vector<double>& values = value_set("table");
         std::size_t next = 0;
         for (int k = 1; k <= ROW_POINTS; ++k) {
-            n->frequency[k] = 1e6 * k;
+            n.points.set_frequency(k, 1e6 * k);
             for (int l = 1; l <= ROW_PORTS; ++l) {
                 for (int m = 1; m <= ROW_PORTS; ++m) {
-                    s_value(*n, k, l, m) = {values[next % values.size()], values[(next + 1) % values.size()]};
+                    n.points.pair(k, l, m) = {values[next % values.size()], values[(next + 1) % values.size()]};
                     next += 2;
                 }
             }
         }
         return n;
     }();
-    return *network;
+    return network;
 }
 
 void bm_rows_quorvel(benchmark::State& state)
@@ -224,14 +225,14 @@ void bm_rows_snprintf(benchmark::State& state)
         std::vector<std::string> frequency_fields;
         char field[32];
         for (int k = 1; k <= ROW_POINTS; ++k) {
-            std::snprintf(field, sizeof field, "%14e", network.frequency[k]);
+            std::snprintf(field, sizeof field, "%14e", network.points.frequency_hz(k));
             frequency_fields.emplace_back(field);
         }
         char row[NUMBER_FORM_CAPACITY];
         for (int l = 1; l <= ROW_PORTS; ++l) {
             for (int m = 1; m <= ROW_PORTS; ++m) {
                 for (int k = 1; k <= ROW_POINTS; ++k) {
-                    const ValuePair& pair = s_value(network, k, l, m);
+                    const ValuePair& pair = network.points.pair(k, l, m);
                     std::snprintf(row, sizeof row, "+(%s,%14e,%14e)\r\n", frequency_fields[static_cast<std::size_t>(k - 1)].c_str(),
                                   pair.first, pair.second);
                     std::fputs(row, file);

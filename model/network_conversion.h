@@ -9,8 +9,7 @@
 
 // A port_count x port_count matrix is held row-major: entry (l, m), counted from 1, at
 // index (l - 1) * port_count + (m - 1). References are held one per port, port p at
-// index p - 1 (so a caller with the record's 1-based impedances passes
-// network.port_impedance + 1).
+// index p - 1, as PortValues holds them.
 //
 // `values`: the point's matrix as the file means it, each pair already made complex.
 // `normalization`: the references by which the file's values are normalized (a version 1

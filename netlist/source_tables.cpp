@@ -1,6 +1,7 @@
 #include "netlist/source_tables.h"
 
 #include "netlist/exponent_digits.h"
+#include "netlist/node_names.h"
 #include "netlist/number_forms.h"
 
 #include <algorithm>
@@ -35,12 +36,6 @@ char* put_table_row(char* p, const char* frequency_field, double first, double s
     return p + 3;
 }
 
-// Node numbers and port indices are single digits here: at most 8 ports.
-char digit(int value)
-{
-    return static_cast<char>('0' + value);
-}
-
 void write_block_head(OutputStream& out, const NetworkData& network, int row, int column)
 {
     std::string_view comment_tail;
@@ -59,8 +54,9 @@ void write_block_head(OutputStream& out, const NetworkData& network, int row, in
         keyword = "R_I";
         break;
     }
-    const char comment_head[] = {'*', 'S', digit(row), digit(column)};
-    write_text(out, std::string_view(comment_head, sizeof comment_head));
+    char comment_head[8] = {'*', 'S'};
+    char* head_end = put_parameter_index(comment_head + 2, row, column);
+    write_text(out, std::string_view(comment_head, static_cast<std::size_t>(head_end - comment_head)));
     write_text(out, comment_tail);
 
     // Each source ends at the next chain node of its row; the last column's at the
@@ -70,32 +66,28 @@ void write_block_head(OutputStream& out, const NetworkData& network, int row, in
     char line[64];
     char* p = line;
     *p++ = 'E';
-    *p++ = digit(row);
-    *p++ = digit(column);
+    p = put_parameter_index(p, row, column);
     *p++ = ' ';
-    *p++ = digit(row);
-    *p++ = digit(column);
+    p = put_chain_node(p, row, column);
     *p++ = ' ';
     if (column < port_count) {
-        *p++ = digit(row);
-        *p++ = digit(column + 1);
+        p = put_chain_node(p, row, column + 1);
     } else {
-        *p++ = digit(port_count + 1);
+        p = put_reference_node(p, port_count);
     }
     for (char c : std::string_view(" FREQ {V(")) {
         *p++ = c;
     }
-    *p++ = digit(column);
-    *p++ = '0';
+    p = put_port_inner_node(p, column);
     *p++ = ',';
-    *p++ = digit(port_count + 1);
+    p = put_reference_node(p, port_count);
     *p++ = ')';
     // The chain of row l gives V_l - Z_l I_l = sum over m of gain * (V_m + Z_m I_m). With
     // power waves a = (V + Z I) / (2 sqrt(Z)) and b = (V - Z I) / (2 sqrt(Z)) that is
     // b_l = sum of gain * sqrt(Z_m / Z_l) * a_m, so the control carries sqrt(Z_l / Z_m)
     // to make the table's numbers the S of the ports' own impedances.
-    const double row_impedance = network.port_impedance[row];
-    const double column_impedance = network.port_impedance[column];
+    const double row_impedance = network.port_impedance[static_cast<std::size_t>(row - 1)];
+    const double column_impedance = network.port_impedance[static_cast<std::size_t>(column - 1)];
     if (row_impedance != column_impedance && std::isfinite(row_impedance) && std::isfinite(column_impedance) &&
         row_impedance > 0.0 && column_impedance > 0.0) {
         *p++ = '*';
@@ -115,13 +107,15 @@ void write_block(OutputStream& out, const NetworkData& network, const char* freq
                  int column)
 {
     write_block_head(out, network, row, column);
-    const ValuePair* const series = network.s_series[row][column];
+    const Points& points = network.points;
+    const ValuePair* const series = points.series(row, column);
     char own_field[NUMBER_FORM_CAPACITY];
     const bool unwrap = network.format != DataFormat::RI;
     double phase_offset = 0.0;
     double previous_angle = 0.0;
-    for (int k = 1; k <= network.point_count;) {
-        const int last = std::min(network.point_count, k + ROWS_PER_RESERVATION - 1);
+    const int count = points.count();
+    for (int k = 1; k <= count;) {
+        const int last = std::min(count, k + ROWS_PER_RESERVATION - 1);
         char* p = reserve_output(out, TABLE_ROW_SIZE * static_cast<std::size_t>(last - k + 1));
         for (; k <= last; ++k) {
             const ValuePair& pair = series[k];
@@ -140,7 +134,7 @@ void write_block(OutputStream& out, const NetworkData& network, const char* freq
             if (frequency_fields != nullptr) {
                 frequency_field = frequency_fields + FIELD_SIZE * static_cast<std::size_t>(k - 1);
             } else {
-                put_exponent14(own_field, network.frequency[k] * static_cast<double>(network.unit_multiplier));
+                put_exponent14(own_field, points.frequency_hz(k));
             }
             p = put_table_row(p, frequency_field, pair.first, second);
         }
@@ -155,13 +149,13 @@ void write_source_tables(OutputStream& out, const NetworkData& network)
 {
     // Every block repeats the same frequencies: their fields are formed once, when there
     // is room for them; a file as large as the memory has its fields formed row by row.
-    const double multiplier = static_cast<double>(network.unit_multiplier);
+    const Points& points = network.points;
     std::unique_ptr<char[]> frequency_fields(
-        new (std::nothrow) char[FIELD_SIZE * static_cast<std::size_t>(network.point_count) + 1]);
+        new (std::nothrow) char[FIELD_SIZE * static_cast<std::size_t>(points.count()) + 1]);
     if (frequency_fields != nullptr) {
-        for (int k = 1; k <= network.point_count; ++k) {
+        for (int k = 1; k <= points.count(); ++k) {
             put_exponent14(frequency_fields.get() + FIELD_SIZE * static_cast<std::size_t>(k - 1),
-                           network.frequency[k] * multiplier);
+                           points.frequency_hz(k));
         }
     }
     for (int row = 1; row <= network.port_count; ++row) {

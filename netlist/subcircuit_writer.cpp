@@ -1,5 +1,6 @@
 #include "netlist/subcircuit_writer.h"
 
+#include "netlist/node_names.h"
 #include "netlist/number_forms.h"
 
 #include <string_view>
@@ -7,22 +8,26 @@
 namespace {
 
 constexpr std::string_view FIRST_LINE_START = ".SUBCKT ";
-// The pins: the leading 2N + 3 characters give " 1 2 ... N+1 ".
-constexpr std::string_view PORT_LIST = " 1 2 3 4 5 6 7 8 9 ";
 
-// "R%dN %d %d %e" or "R%dP %d %d %e", then the line end.
-void write_resistor_line(OutputStream& out, int port, char kind, int first_node, int second_node,
-                         double resistance)
+// "R<port>N <pin> <inner node> %e" or "R<port>P <inner node> <chain node> %e", then the
+// line end.
+void write_resistor_line(OutputStream& out, int port, char kind, double resistance)
 {
     char line[64];
     char* p = line;
     *p++ = 'R';
-    p = format_int(p, port);
+    p = put_port_index(p, port);
     *p++ = kind;
     *p++ = ' ';
-    p = format_int(p, first_node);
-    *p++ = ' ';
-    p = format_int(p, second_node);
+    if (kind == 'N') {
+        p = put_pin(p, port);
+        *p++ = ' ';
+        p = put_port_inner_node(p, port);
+    } else {
+        p = put_port_inner_node(p, port);
+        *p++ = ' ';
+        p = put_chain_node(p, port, 1);
+    }
     *p++ = ' ';
     p = format_exponent(p, resistance);
     *p++ = '\n';
@@ -36,8 +41,18 @@ void write_first_line(OutputStream& out, const NetworkData& network)
     write_text(out, FIRST_LINE_START);
     // A line feed in the name would end the first line early: the name stops before it.
     write_text(out, network.subcircuit_name.substr(0, network.subcircuit_name.find('\n')));
-    write_text(out, PORT_LIST.substr(0, static_cast<std::size_t>(2 * network.port_count + 3)));
-    write_text(out, "\n");
+    // The pins " 1 2 ... N+1 ".
+    char pins[2 * (MAX_PORTS + 1) + 2];
+    char* p = pins;
+    for (int port = 1; port <= network.port_count; ++port) {
+        *p++ = ' ';
+        p = put_pin(p, port);
+    }
+    *p++ = ' ';
+    p = put_reference_node(p, network.port_count);
+    *p++ = ' ';
+    *p++ = '\n';
+    write_text(out, std::string_view(pins, static_cast<std::size_t>(p - pins)));
 }
 
 void write_comment_line(OutputStream& out, std::string_view text)
@@ -57,14 +72,14 @@ void write_port_network(OutputStream& out, const NetworkData& network)
         *p++ = 'Z';
         p = format_int(p, port);
         *p++ = '=';
-        p = format_fixed(p, network.port_impedance[port]);
+        p = format_fixed(p, network.port_impedance[static_cast<std::size_t>(port - 1)]);
         write_text(out, std::string_view(piece, static_cast<std::size_t>(p - piece)));
     }
     write_text(out, "\n\n");
     for (int port = 1; port <= network.port_count; ++port) {
-        double impedance = network.port_impedance[port];
-        write_resistor_line(out, port, 'N', port, 10 * port, -impedance);
-        write_resistor_line(out, port, 'P', 10 * port, 10 * port + 1, 2.0 * impedance);
+        double impedance = network.port_impedance[static_cast<std::size_t>(port - 1)];
+        write_resistor_line(out, port, 'N', -impedance);
+        write_resistor_line(out, port, 'P', 2.0 * impedance);
     }
     write_text(out, "\n");
 }

@@ -12,22 +12,32 @@
 
 namespace {
 
-TEST(Messages, EachErrorCodeHasExactlyItsMessage)
+TEST(Messages, EachRefusalHasExactlyItsMessage)
 {
+    using namespace std::string_literals;
     struct Case {
-        int code;
+        RefusalKind kind;
+        std::string datum;
         std::string message;
     };
     const Case cases[] = {
-        {ERR_PORT_COUNT, PORT_COUNT_ERROR},
-        {ERR_NO_OPTION_LINE, NO_OPTION_LINE},
-        {ERR_DATA_FORMAT, BAD_FORMAT_WORD},
-        {0, ""},
-        {4, ""},
-        {-1, ""},
+        {RefusalKind::NO_ROOM_TO_START, "", ""},
+        {RefusalKind::USAGE, "", USAGE},
+        {RefusalKind::PORT_COUNT, "", PORT_COUNT_ERROR},
+        {RefusalKind::CANNOT_OPEN, "", CANNOT_OPEN},
+        {RefusalKind::PORTS_MISMATCH, "12", ports_of_name_message("12")},
+        {RefusalKind::WOULD_OVERWRITE, "", WOULD_OVERWRITE},
+        {RefusalKind::NO_OPTION_LINE, "", NO_OPTION_LINE},
+        {RefusalKind::BAD_FORMAT, "", BAD_FORMAT_WORD},
+        {RefusalKind::PORTS_MISSING, "", "Number of ports missing in version 2 file\n"},
+        {RefusalKind::MIXED_MODE, "", "Mixed-mode data is not supported\n"},
+        // The datum is shown byte for byte, a NUL in it too.
+        {RefusalKind::NOT_UNDERSTOOD, "[Version] 1\0x"s, "Version 2 file not understood: [Version] 1\0x\n"s},
+        {RefusalKind::NO_MEMORY, "", NO_MEMORY},
+        {RefusalKind::CANNOT_WRITE, "", CANNOT_WRITE},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(show_bytes(error_text(c.code)), show_bytes(c.message)) << c.code;
+        EXPECT_EQ(show_bytes(refusal_text(Refusal{c.kind, c.datum})), show_bytes(c.message)) << static_cast<int>(c.kind);
     }
 }
 

@@ -1,6 +1,5 @@
 // The library on disk: only a completed conversion replaces what its name leads to; a
-// refused or failed run leaves an existing library's bytes and no file of its own. Also
-// the words every command-line tool answers, and a console that cannot be written.
+// refused or failed run leaves an existing library's bytes and no file of its own.
 #include "app/output_file.h"
 
 #include "support/expected_texts.h"
@@ -189,47 +188,6 @@ TEST(OutputFile, LinkToADeviceIsWrittenInPlace)
     EXPECT_EQ(tree(dir.path()), (std::map<std::string, std::string>{{"load.lib", "-> /dev/full"},
                                                                      {"load.s1p", LOAD_TOUCHSTONE}}));
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
-}
-
-TEST(OutputFile, HelpAndVersionAreAnsweredAlone)
-{
-    struct Case {
-        std::vector<std::string> arguments;
-        std::string console;  // the whole of it
-        int exit_status;
-    };
-    const Case cases[] = {
-        {{"--help"}, USAGE, 0},
-        {{"-h"}, USAGE, 0},
-        {{"--version"}, VERSION_LINE, 0},
-        // Only the exact word alone: otherwise it is a file name or an impedance.
-        {{"--version", "50"}, BANNER + USAGE + NO_DATA, 1},
-        {{"-h", "50", "50"}, BANNER + CANNOT_OPEN + NO_DATA, 1},
-        {{"--HELP"}, BANNER + PROMPT + "\n" + CANNOT_OPEN + NO_DATA, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments[0] + " and " + std::to_string(c.arguments.size() - 1) + " more");
-        TempDir dir;
-        ProcessResult r = run_quorvel(c.arguments, dir.path(), "2");
-        EXPECT_EQ(show_bytes(r.out), show_bytes(c.console));
-        EXPECT_EQ(r.exit_status, c.exit_status);
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(list_directory(dir.path()), std::vector<std::string>{});
-    }
-}
-
-// The messages are part of the result: a console that takes none of them fails the run,
-// although the library itself is complete.
-TEST(OutputFile, ConsoleThatCannotBeWrittenFailsTheRun)
-{
-    TempDir dir;
-    write_file(dir.file("load.s1p"), LOAD_TOUCHSTONE);
-
-    ProcessResult r = run_quorvel_under("exec >/dev/full", {"load.s1p"}, dir.path(), "1");
-
-    EXPECT_EQ(r.exit_status, 1);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(show_bytes(read_file(dir.file("load.lib"))), show_bytes(LOAD_LIBRARY));
 }
 
 // In-process: the temporary file lies beside the file it becomes and already has its

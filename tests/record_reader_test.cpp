@@ -1,5 +1,6 @@
 #include "touchstone/record_reader.h"
 
+#include "app/arguments.h"
 #include "touchstone/header_reader.h"
 #include "support/test_support.h"
 
@@ -14,32 +15,51 @@
 
 namespace {
 
-struct NetworkDeleter {
-    void operator()(NetworkData* network) const { destroy_network_data(network); }
-};
-using Network = std::unique_ptr<NetworkData, NetworkDeleter>;
-
 struct RecordRun {
     RecordResult result{};
-    Network network{create_network_data()};
+    TouchstoneHeader header{};
+    NetworkData network;
 };
+
+// Makes the network ready for the records as the run does, once the header is read.
+void prepare_network(NetworkData& network, const TouchstoneHeader& header, int port_count,
+                     const std::vector<std::string_view>& typed = {})
+{
+    Arguments arguments;
+    arguments.port_count = port_count;
+    if (!typed.empty()) {
+        PortValues impedances{};
+        for (std::size_t p = 0; p < typed.size(); ++p) {
+            impedances[p] = impedance_from_word(typed[p]);
+        }
+        arguments.impedances = impedances;
+    }
+    network.port_count = port_count;
+    network.format = header.format;
+    network.unit_multiplier = header.unit_multiplier;
+    network.port_impedance = port_impedances(arguments, header.references);
+    network.points = Points(port_count, static_cast<double>(header.unit_multiplier));
+}
 
 RecordRun run_records(std::string_view bytes, int port_count = 1, int unit_multiplier = 1000000000)
 {
     RecordRun run;
-    run.network->port_count = port_count;
-    run.network->unit_multiplier = unit_multiplier;
+    run.header.unit_multiplier = unit_multiplier;
+    prepare_network(run.network, run.header, port_count);
     auto in = std::make_unique<InputStream>();
     open_input_memory(*in, bytes);
-    run.result = read_frequency_records(*in, *run.network);
-    EXPECT_EQ(run.result.points_read, run.network->point_count);
+    run.result = read_frequency_records(*in, run.header, run.network);
     EXPECT_EQ(read_char(*in), END_OF_INPUT);  // the reader closed its input
     return run;
 }
 
 std::vector<double> frequencies(const NetworkData& network)
 {
-    return std::vector<double>(network.frequency + 1, network.frequency + 1 + network.point_count);
+    std::vector<double> all;
+    for (int k = 1; k <= network.points.count(); ++k) {
+        all.push_back(network.points.frequency(k));
+    }
+    return all;
 }
 
 // `count` one-port records at frequencies 1, 2, 3 ...
@@ -54,7 +74,7 @@ std::string one_port_records(int count)
 
 }  // namespace
 
-TEST(ReadFrequencyRecords, PairOrder)
+TEST(RecordReader, PairOrder)
 {
     for (int ports : {1, 2, 3, 8}) {
         // Frequency 1, then the numbers 1, 2, 3 ... five to a line, each line ending in a
@@ -69,7 +89,7 @@ TEST(ReadFrequencyRecords, PairOrder)
         std::string second = record;
         second[0] = '2';
         RecordRun run = run_records(record + second, ports);
-        ASSERT_EQ(run.network->point_count, 2) << ports;
+        ASSERT_EQ(run.network.points.count(), 2) << ports;
         EXPECT_EQ(run.result.ending, RecordEnding::INPUT_ENDED);
 
         // The order in which the file lists the pairs, as [row][column].
@@ -86,7 +106,7 @@ TEST(ReadFrequencyRecords, PairOrder)
         for (int k = 1; k <= 2; ++k) {
             for (int i = 0; i < pairs; ++i) {
                 const auto& [row, column] = order[static_cast<std::size_t>(i)];
-                const ValuePair& pair = s_value(*run.network, k, row, column);
+                const ValuePair& pair = run.network.points.pair(k, row, column);
                 EXPECT_EQ(pair.first, 2 * i + 1) << ports << " " << i;
                 EXPECT_EQ(pair.second, 2 * i + 2) << ports << " " << i;
             }
@@ -94,7 +114,7 @@ TEST(ReadFrequencyRecords, PairOrder)
     }
 }
 
-TEST(ReadFrequencyRecords, HowTheReadingEnds)
+TEST(RecordReader, HowTheReadingEnds)
 {
     // The reading either ends with the input where a frequency is expected, or stops
     // after the frequency given, in hertz, which the stop message shows.
@@ -156,7 +176,7 @@ TEST(ReadFrequencyRecords, HowTheReadingEnds)
     };
     for (const Case& c : cases) {
         RecordRun run = run_records(c.bytes);
-        EXPECT_EQ(frequencies(*run.network), c.points) << show_bytes(c.bytes);
+        EXPECT_EQ(frequencies(run.network), c.points) << show_bytes(c.bytes);
         EXPECT_EQ(run.result.ending, c.ending.ending) << show_bytes(c.bytes);
         if (c.ending.ending == RecordEnding::STOPPED) {
             EXPECT_EQ(run.result.stop_frequency_hz, c.ending.stop_hz) << show_bytes(c.bytes);
@@ -164,17 +184,17 @@ TEST(ReadFrequencyRecords, HowTheReadingEnds)
     }
 
     RecordRun pairs = run_records("1 0.5 -90\n2 0.25 45 ! c\n", 1);
-    EXPECT_EQ(s_value(*pairs.network, 2, 1, 1).first, 0.25);
-    EXPECT_EQ(s_value(*pairs.network, 2, 1, 1).second, 45.0);
+    EXPECT_EQ(pairs.network.points.pair(2, 1, 1).first, 0.25);
+    EXPECT_EQ(pairs.network.points.pair(2, 1, 1).second, 45.0);
 
     // The stop frequency is in hertz; the stored frequency keeps the file's unit.
     RecordRun kilohertz = run_records("250 1 1\n250 1 1\n", 1, 1000);
-    EXPECT_EQ(kilohertz.network->frequency[1], 250.0);
+    EXPECT_EQ(kilohertz.network.points.frequency(1), 250.0);
     EXPECT_EQ(kilohertz.result.ending, RecordEnding::STOPPED);
     EXPECT_EQ(kilohertz.result.stop_frequency_hz, 250000.0);
 }
 
-TEST(ReadFrequencyRecords, ValuesBeyondARecord)
+TEST(RecordReader, ValuesBeyondARecord)
 {
     // The line of the first stored record whose last line holds more than blanks and a
     // comment after its last number; 0 for none.
@@ -203,16 +223,16 @@ TEST(ReadFrequencyRecords, ValuesBeyondARecord)
     for (const Case& c : cases) {
         RecordRun run = run_records(c.bytes, c.ports);
         EXPECT_EQ(run.result.values_beyond_line, c.line) << show_bytes(c.bytes);
-        EXPECT_NE(run.network->point_count, 0) << show_bytes(c.bytes);
+        EXPECT_NE(run.network.points.count(), 0) << show_bytes(c.bytes);
     }
 
     // Lines are counted across the reader's blocks.
     RecordRun far = run_records(one_port_records(60000) + "60001 1 1 extra\n60002 1 1 extra\n");
-    EXPECT_EQ(far.network->point_count, 60002);
+    EXPECT_EQ(far.network.points.count(), 60002);
     EXPECT_EQ(far.result.values_beyond_line, 60001);
 }
 
-TEST(ReadFrequencyRecords, NoPointLimit)
+TEST(RecordReader, NoPointLimit)
 {
     // Every record is kept, however many: the storage grows with the file.
     for (int ports : {1, 2, 4}) {
@@ -226,18 +246,18 @@ TEST(ReadFrequencyRecords, NoPointLimit)
             text += '\n';
         }
         RecordRun run = run_records(text + "! end\n", ports);
-        ASSERT_EQ(run.network->point_count, count) << ports;
+        ASSERT_EQ(run.network.points.count(), count) << ports;
         EXPECT_EQ(run.result.ending, RecordEnding::INPUT_ENDED);
         EXPECT_EQ(run.result.values_beyond_line, 0);
         for (int k : {1, 8191, 8192, 8200, 8201, 16384, count}) {
-            EXPECT_EQ(run.network->frequency[k], k) << ports;
-            EXPECT_EQ(s_value(*run.network, k, ports, ports).first, k % 1000) << ports << " " << k;
-            EXPECT_EQ(s_value(*run.network, k, ports, ports).second, ports * ports) << ports << " " << k;
+            EXPECT_EQ(run.network.points.frequency(k), k) << ports;
+            EXPECT_EQ(run.network.points.pair(k, ports, ports).first, k % 1000) << ports << " " << k;
+            EXPECT_EQ(run.network.points.pair(k, ports, ports).second, ports * ports) << ports << " " << k;
         }
     }
 }
 
-TEST(ReadFrequencyRecords, CrLfFilesGiveTheSamePoints)
+TEST(RecordReader, CrLfFilesGiveTheSamePoints)
 {
     // Real files through the whole reader, once with LF and once with CR LF line ends.
     for (std::string_view name : {"hfss_19.2.s8p", "hfss_twoport.s2p", "Agilent_E5071B.s4p",
@@ -255,28 +275,27 @@ TEST(ReadFrequencyRecords, CrLfFilesGiveTheSamePoints)
         }
         int ports = name[name.size() - 2] - '0';
 
-        Network read[2];
+        NetworkData read[2];
         for (int i = 0; i < 2; ++i) {
-            read[i].reset(create_network_data());
-            read[i]->port_count = ports;
             auto in = std::make_unique<InputStream>();
             auto header = std::make_unique<HeaderReader>();
             open_input_memory(*in, i == 0 ? lf : crlf);
             HeaderLineKind kind;
             do {
-                kind = read_header_line(*header, *in, *read[i]).kind;
+                kind = read_header_line(*header, *in, ports).kind;
             } while (kind == HeaderLineKind::COMMENT_LINE || kind == HeaderLineKind::OPTION_LINE);
             ASSERT_EQ(kind, HeaderLineKind::END_OF_HEADER) << name;
-            EXPECT_EQ(read_frequency_records(*in, *read[i]).ending, RecordEnding::INPUT_ENDED) << name;
+            prepare_network(read[i], header->result, ports);
+            EXPECT_EQ(read_frequency_records(*in, header->result, read[i]).ending, RecordEnding::INPUT_ENDED) << name;
         }
-        ASSERT_GT(read[0]->point_count, 1) << name;
-        ASSERT_EQ(read[0]->point_count, read[1]->point_count) << name;
-        for (int k = 1; k <= read[0]->point_count; ++k) {
-            ASSERT_EQ(read[0]->frequency[k], read[1]->frequency[k]) << name << " " << k;
+        ASSERT_GT(read[0].points.count(), 1) << name;
+        ASSERT_EQ(read[0].points.count(), read[1].points.count()) << name;
+        for (int k = 1; k <= read[0].points.count(); ++k) {
+            ASSERT_EQ(read[0].points.frequency(k), read[1].points.frequency(k)) << name << " " << k;
             for (int l = 1; l <= ports; ++l) {
                 for (int m = 1; m <= ports; ++m) {
-                    ASSERT_EQ(s_value(*read[0], k, l, m).first, s_value(*read[1], k, l, m).first);
-                    ASSERT_EQ(s_value(*read[0], k, l, m).second, s_value(*read[1], k, l, m).second);
+                    ASSERT_EQ(read[0].points.pair(k, l, m).first, read[1].points.pair(k, l, m).first);
+                    ASSERT_EQ(read[0].points.pair(k, l, m).second, read[1].points.pair(k, l, m).second);
                 }
             }
         }
@@ -289,21 +308,18 @@ namespace {
 RecordRun run_stage(std::string_view bytes, int port_count, const std::vector<std::string_view>& typed = {})
 {
     RecordRun run;
-    run.network->port_count = port_count;
-    run.network->impedance_count = static_cast<int>(typed.size());
-    for (std::size_t p = 0; p < typed.size(); ++p) {
-        run.network->impedance_text[p + 1] = typed[p];
-    }
     auto in = std::make_unique<InputStream>();
     auto header = std::make_unique<HeaderReader>();
     open_input_memory(*in, bytes);
     HeaderLineKind kind;
     do {
-        kind = read_header_line(*header, *in, *run.network).kind;
+        kind = read_header_line(*header, *in, port_count).kind;
     } while (kind == HeaderLineKind::COMMENT_LINE || kind == HeaderLineKind::OPTION_LINE ||
              kind == HeaderLineKind::KEYWORD_LINE);
     EXPECT_EQ(kind, HeaderLineKind::END_OF_HEADER);
-    run.result = read_frequency_records(*in, *run.network);
+    run.header = header->result;
+    prepare_network(run.network, run.header, port_count, typed);
+    run.result = read_frequency_records(*in, run.header, run.network);
     return run;
 }
 
@@ -313,7 +329,7 @@ RecordRun run_stage(std::string_view bytes, int port_count, const std::vector<st
 // networks are a 50-ohm resistor in series or in shunt, whose S is known by heart:
 // series 1/3 and 2/3, shunt -1/3 and 2/3 between 50-ohm ports. The values are normalized
 // by the option line's references.
-TEST(ReadFrequencyRecords, ParameterFilesAreStoredAsS)
+TEST(RecordReader, ParameterFilesAreStoredAsS)
 {
     const double third = 1.0 / 3.0;
     // The 2-port network of a 50-ohm shunt resistor between 50 and 75 ohms, worked out
@@ -352,11 +368,11 @@ TEST(ReadFrequencyRecords, ParameterFilesAreStoredAsS)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         RecordRun run = run_stage(c.bytes, c.ports, c.typed);
-        ASSERT_EQ(run.network->point_count, 1);
-        const DataFormat format = run.network->format;
+        ASSERT_EQ(run.network.points.count(), 1);
+        const DataFormat format = run.header.format;
         for (int l = 1; l <= c.ports; ++l) {
             for (int m = 1; m <= c.ports; ++m) {
-                const ValuePair pair = s_value(*run.network, 1, l, m);
+                const ValuePair pair = run.network.points.pair(1, l, m);
                 const std::complex<double> want = c.s[static_cast<std::size_t>((l - 1) * c.ports + (m - 1))];
                 std::complex<double> got;
                 if (format == DataFormat::RI) {
@@ -375,11 +391,11 @@ TEST(ReadFrequencyRecords, ParameterFilesAreStoredAsS)
 
     // A negative real S has the angle 180, never -180.
     RecordRun shunt = run_stage("# MHz Z MA R 50\n1 1 0 1 0 1 0 1 0\n", 2);
-    EXPECT_EQ(s_value(*shunt.network, 1, 1, 1).second, 180.0);
+    EXPECT_EQ(shunt.network.points.pair(1, 1, 1).second, 180.0);
 }
 
 // A matrix without S ends the reading there, with the last converted frequency.
-TEST(ReadFrequencyRecords, MatricesWithoutSStopTheReading)
+TEST(RecordReader, MatricesWithoutSStopTheReading)
 {
     struct Case {
         int ports;
@@ -399,20 +415,20 @@ TEST(ReadFrequencyRecords, MatricesWithoutSStopTheReading)
     for (const Case& c : cases) {
         SCOPED_TRACE(show_bytes(c.bytes));
         RecordRun run = run_stage(c.bytes, c.ports);
-        EXPECT_EQ(run.network->point_count, c.points);
+        EXPECT_EQ(run.network.points.count(), c.points);
         EXPECT_EQ(run.result.ending, RecordEnding::STOPPED);
         EXPECT_EQ(run.result.stop_frequency_hz, c.stop_hz);
     }
     // An S file is stored as read, whatever its values.
     RecordRun s = run_stage("# MHz S RI R 0\n1 1e999 -1\n", 1);
-    EXPECT_EQ(s.network->point_count, 1);
-    EXPECT_EQ(s_value(*s.network, 1, 1, 1).second, -1.0);
+    EXPECT_EQ(s.network.points.count(), 1);
+    EXPECT_EQ(s.network.points.pair(1, 1, 1).second, -1.0);
 }
 
 // Version 2 files through the stage: where each entry of a record goes, and how the
 // network data ends. The pairs are numbered 11, 12 ... by the entry they stand for
 // (the first number; the second is 0), so a misplaced pair shows.
-TEST(ReadFrequencyRecords, Version2Files)
+TEST(RecordReader, Version2Files)
 {
     const std::string head = "[Version] 2.0\n# Hz S RI R 50\n";
     struct Case {
@@ -462,19 +478,19 @@ TEST(ReadFrequencyRecords, Version2Files)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         RecordRun run = run_stage(c.touchstone, c.ports);
-        ASSERT_EQ(run.network->point_count, c.points);
+        ASSERT_EQ(run.network.points.count(), c.points);
         EXPECT_EQ(run.result.ending, c.ending);
-        EXPECT_TRUE(run.network->version_2);
+        EXPECT_TRUE(run.header.version_2);
         for (int k = 1; k <= c.points; ++k) {
             for (int l = 1; l <= c.ports; ++l) {
                 for (int m = 1; m <= c.ports; ++m) {
                     // A triangle holds one of each mirrored pair: its entry's number.
-                    const bool lower = run.network->matrix_format == MatrixFormat::LOWER;
-                    const bool upper = run.network->matrix_format == MatrixFormat::UPPER;
+                    const bool lower = run.header.matrix_format == MatrixFormat::LOWER;
+                    const bool upper = run.header.matrix_format == MatrixFormat::UPPER;
                     const int row = (lower && m > l) || (upper && m < l) ? m : l;
                     const int column = row == l ? m : l;
-                    EXPECT_EQ(s_value(*run.network, k, l, m).first, 10 * row + column) << l << m;
-                    EXPECT_EQ(s_value(*run.network, k, l, m).second, 0.0) << l << m;
+                    EXPECT_EQ(run.network.points.pair(k, l, m).first, 10 * row + column) << l << m;
+                    EXPECT_EQ(run.network.points.pair(k, l, m).second, 0.0) << l << m;
                 }
             }
         }
@@ -485,12 +501,12 @@ TEST(ReadFrequencyRecords, Version2Files)
     RecordRun z = run_stage("[Version] 2.1\n# Hz Z RI R 75\n[Number of Ports] 1\n[Number of Frequencies] 1\n"
                             "[Reference]\n50\n[Network Data]\n1 100 0\n",
                             1);
-    EXPECT_EQ(z.network->port_impedance[1], 50.0);
-    EXPECT_EQ(z.network->announced_points, 1);
-    EXPECT_NEAR(s_value(*z.network, 1, 1, 1).first, 1.0 / 3.0, 1e-15);
+    EXPECT_EQ(z.network.port_impedance[0], 50.0);
+    EXPECT_EQ(z.header.announced_points, 1);
+    EXPECT_NEAR(z.network.points.pair(1, 1, 1).first, 1.0 / 3.0, 1e-15);
     RecordRun typed = run_stage("[Version] 2.0\n# Hz S RI R 75\n[Number of Ports] 2\n[Two-Port Data Order] 21_12\n"
                                 "[Number of Frequencies] 1\n[Reference] 10 20\n[Network Data]\n",
                                 2, {"30", "40"});
-    EXPECT_EQ(typed.network->file_reference[2], 20.0);
-    EXPECT_EQ(typed.network->port_impedance[2], 40.0);
+    EXPECT_EQ(typed.header.references[1], 20.0);
+    EXPECT_EQ(typed.network.port_impedance[1], 40.0);
 }

@@ -32,6 +32,16 @@ std::string eight_port_file()
     return text;
 }
 
+// Runs quorvel through the shell, so that `shell` can set limits and redirections first;
+// the binary and the arguments reach the script as "$0" and "$@".
+ProcessResult run_quorvel_under(const std::string& shell, const std::vector<std::string>& arguments,
+                                const std::string& directory, const std::string& input)
+{
+    std::vector<std::string> words = {"-c", shell + "; exec \"$0\" \"$@\"", QUORVEL_BINARY};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return run_program("/bin/sh", words, directory, input);
+}
+
 void oct_only(const TempDir& dir)
 {
     write_file(dir.file("oct.s8p"), eight_port_file());
@@ -267,3 +277,44 @@ TEST(RunDriver, BundledExampleGivesItsCommittedLibrary)
 }
 
 }  // namespace
+
+TEST(RunDriver, HelpAndVersionAreAnsweredAlone)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string console;  // the whole of it
+        int exit_status;
+    };
+    const Case cases[] = {
+        {{"--help"}, USAGE, 0},
+        {{"-h"}, USAGE, 0},
+        {{"--version"}, VERSION_LINE, 0},
+        // Only the exact word alone: otherwise it is a file name or an impedance.
+        {{"--version", "50"}, BANNER + USAGE + NO_DATA, 1},
+        {{"-h", "50", "50"}, BANNER + CANNOT_OPEN + NO_DATA, 1},
+        {{"--HELP"}, BANNER + PROMPT + "\n" + CANNOT_OPEN + NO_DATA, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + " and " + std::to_string(c.arguments.size() - 1) + " more");
+        TempDir dir;
+        ProcessResult r = run_quorvel(c.arguments, dir.path(), "2");
+        EXPECT_EQ(show_bytes(r.out), show_bytes(c.console));
+        EXPECT_EQ(r.exit_status, c.exit_status);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(list_directory(dir.path()), std::vector<std::string>{});
+    }
+}
+
+// The messages are part of the result: a console that takes none of them fails the run,
+// although the library itself is complete.
+TEST(RunDriver, ConsoleThatCannotBeWrittenFailsTheRun)
+{
+    TempDir dir;
+    write_file(dir.file("load.s1p"), LOAD_TOUCHSTONE);
+
+    ProcessResult r = run_quorvel_under("exec >/dev/full", {"load.s1p"}, dir.path(), "1");
+
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(show_bytes(read_file(dir.file("load.lib"))), show_bytes(LOAD_LIBRARY));
+}

@@ -14,21 +14,19 @@
 
 namespace {
 
-struct NetworkDeleter {
-    void operator()(NetworkData* network) const { destroy_network_data(network); }
-};
-using Network = std::unique_ptr<NetworkData, NetworkDeleter>;
+using Network = std::unique_ptr<NetworkData>;
 
 // The most points that a test here writes.
 constexpr int LARGEST_TABLE = 8200;
 
 Network make_network(int port_count, DataFormat format, int unit_multiplier = 1)
 {
-    Network network(create_network_data());
+    auto network = std::make_unique<NetworkData>();
     network->port_count = port_count;
     network->format = format;
     network->unit_multiplier = unit_multiplier;
-    EXPECT_TRUE(reserve_points(*network, LARGEST_TABLE));
+    network->points = Points(port_count, static_cast<double>(unit_multiplier));
+    EXPECT_TRUE(network->points.reserve(LARGEST_TABLE));
     return network;
 }
 
@@ -57,10 +55,10 @@ std::string one_port_block(const char* comment, const char* keyword, const std::
 Network one_port(DataFormat format, const std::vector<double>& angles)
 {
     Network network = make_network(1, format);
-    network->point_count = static_cast<int>(angles.size());
+    network->points.set_count(static_cast<int>(angles.size()));
     for (std::size_t k = 1; k <= angles.size(); ++k) {
-        network->frequency[k] = static_cast<double>(k);
-        s_value(*network, static_cast<int>(k), 1, 1) = {1.0, angles[k - 1]};
+        network->points.set_frequency(static_cast<int>(k), static_cast<double>(k));
+        network->points.pair(static_cast<int>(k), 1, 1) = {1.0, angles[k - 1]};
     }
     return network;
 }
@@ -98,14 +96,14 @@ TEST(SourceTables, PhaseUnwrapping)
 TEST(SourceTables, FormatsChooseCommentKeywordAndUnwrapping)
 {
     Network db = one_port(DataFormat::DB, {-170, 170});
-    s_value(*db, 1, 1, 1).first = -3.5;
+    db->points.pair(1, 1, 1).first = -3.5;
     std::string expected = one_port_block("DB PHASE", "DB", {"-1.700000e+002", "-1.900000e+002"});
     expected.replace(expected.find(", 1.000000e+000,-1.7"), 20, ",-3.500000e+000,-1.7");
     EXPECT_EQ(show_bytes(tables(*db)), show_bytes(expected));
 
     // Real and imaginary parts are written as read, however far beyond 180.
     Network ri = one_port(DataFormat::RI, {250, -170, 170, 1e6});
-    s_value(*ri, 1, 1, 1).first = 0.1;
+    ri->points.pair(1, 1, 1).first = 0.1;
     expected = one_port_block("REAL IMAG", "R_I",
                               {" 2.500000e+002", "-1.700000e+002", " 1.700000e+002", " 1.000000e+006"});
     expected.replace(expected.find(", 1.000000e+000, 2.5"), 20, ", 1.000000e-001, 2.5");
@@ -127,9 +125,9 @@ TEST(SourceTables, FrequencyInHertz)
     };
     for (const Case& c : cases) {
         Network network = make_network(1, DataFormat::RI, c.unit_multiplier);
-        network->point_count = 1;
-        network->frequency[1] = c.frequency;
-        s_value(*network, 1, 1, 1) = {0.5, -0.25};
+        network->points.set_count(1);
+        network->points.set_frequency(1, c.frequency);
+        network->points.pair(1, 1, 1) = {0.5, -0.25};
         EXPECT_EQ(show_bytes(tables(*network)),
                   show_bytes(std::string("*S11 FREQ REAL IMAG\r\nE11 11 2 FREQ {V(10,2)}= R_I\r\n+(") + c.field +
                              ", 5.000000e-001,-2.500000e-001)\r\n\r\n"));
@@ -139,18 +137,18 @@ TEST(SourceTables, FrequencyInHertz)
 TEST(SourceTables, TwoPortBlocksTakeTheirOwnPairsAndStartAfresh)
 {
     Network network = make_network(2, DataFormat::MA, 1000000000);
-    network->point_count = 2;
-    network->frequency[1] = 0.1;
-    network->frequency[2] = 0.2;
+    network->points.set_count(2);
+    network->points.set_frequency(1, 0.1);
+    network->points.set_frequency(2, 0.2);
     // S11 ends with an offset of -360; S12 must not inherit it.
-    s_value(*network, 1, 1, 1) = {0.1, 0.0};
-    s_value(*network, 2, 1, 1) = {0.2, 190.0};
-    s_value(*network, 1, 1, 2) = {0.3, 10.0};
-    s_value(*network, 2, 1, 2) = {0.4, 20.0};
-    s_value(*network, 1, 2, 1) = {0.5, -30.0};
-    s_value(*network, 2, 2, 1) = {0.6, -40.0};
-    s_value(*network, 1, 2, 2) = {0.7, 50.0};
-    s_value(*network, 2, 2, 2) = {0.8, 60.0};
+    network->points.pair(1, 1, 1) = {0.1, 0.0};
+    network->points.pair(2, 1, 1) = {0.2, 190.0};
+    network->points.pair(1, 1, 2) = {0.3, 10.0};
+    network->points.pair(2, 1, 2) = {0.4, 20.0};
+    network->points.pair(1, 2, 1) = {0.5, -30.0};
+    network->points.pair(2, 2, 1) = {0.6, -40.0};
+    network->points.pair(1, 2, 2) = {0.7, 50.0};
+    network->points.pair(2, 2, 2) = {0.8, 60.0};
     EXPECT_EQ(show_bytes(tables(*network)), show_bytes("*S11 FREQ MAG PHASE\r\n"
                                                        "E11 11 12 FREQ {V(10,3)}= MAG\r\n"
                                                        "+( 1.000000e+008, 1.000000e-001, 0.000000e+000)\r\n"
@@ -177,14 +175,14 @@ TEST(SourceTables, UnequalImpedancesScaleTheControl)
 {
     // Row l, column m: sqrt(Z_l / Z_m) after the control; the table keeps the file's pair.
     Network network = make_network(2, DataFormat::RI, 1000000);
-    network->port_impedance[1] = 50;
-    network->port_impedance[2] = 75;
-    network->point_count = 1;
-    network->frequency[1] = 100;
-    s_value(*network, 1, 1, 1) = {0.1, 0.2};
-    s_value(*network, 1, 1, 2) = {0.3, 0.4};
-    s_value(*network, 1, 2, 1) = {0.5, 0.6};
-    s_value(*network, 1, 2, 2) = {0.7, 0.8};
+    network->port_impedance[0] = 50;
+    network->port_impedance[1] = 75;
+    network->points.set_count(1);
+    network->points.set_frequency(1, 100);
+    network->points.pair(1, 1, 1) = {0.1, 0.2};
+    network->points.pair(1, 1, 2) = {0.3, 0.4};
+    network->points.pair(1, 2, 1) = {0.5, 0.6};
+    network->points.pair(1, 2, 2) = {0.7, 0.8};
     EXPECT_EQ(show_bytes(tables(*network)), show_bytes("*S11 FREQ REAL IMAG\r\n"
                                                        "E11 11 12 FREQ {V(10,3)}= R_I\r\n"
                                                        "+( 1.000000e+008, 1.000000e-001, 2.000000e-001)\r\n"
@@ -204,9 +202,9 @@ TEST(SourceTables, UnequalImpedancesScaleTheControl)
 
     // Three ports, two of them alike: only the terms between unlike ports are scaled.
     Network three = make_network(3, DataFormat::DB);
+    three->port_impedance[0] = 50;
     three->port_impedance[1] = 50;
-    three->port_impedance[2] = 50;
-    three->port_impedance[3] = 100;
+    three->port_impedance[2] = 100;
     std::string expected;
     const char* const controls[3][3] = {{"{V(10,4)}", "{V(20,4)}", "{V(30,4)*7.071068e-001}"},
                                         {"{V(10,4)}", "{V(20,4)}", "{V(30,4)*7.071068e-001}"},
@@ -230,8 +228,8 @@ TEST(SourceTables, NoFactorUnlessBothImpedancesArePositiveAndDiffer)
     } cases[] = {{75, 75}, {0, 50}, {50, 0}, {-25, 50}, {50, -50}, {inf, 50}, {50, std::nan("")}, {-0.0, 0.0}};
     for (const Case& c : cases) {
         Network network = make_network(2, DataFormat::MA);
-        network->port_impedance[1] = c.z1;
-        network->port_impedance[2] = c.z2;
+        network->port_impedance[0] = c.z1;
+        network->port_impedance[1] = c.z2;
         EXPECT_EQ(show_bytes(tables(*network)),
                   show_bytes("*S11 FREQ MAG PHASE\r\nE11 11 12 FREQ {V(10,3)}= MAG\r\n\r\n"
                              "*S12 FREQ MAG PHASE\r\nE12 12 3 FREQ {V(20,3)}= MAG\r\n\r\n"
@@ -277,10 +275,10 @@ TEST(SourceTables, LargestNetworkRowsAreWhole)
     // 64 blocks of 8200 rows cross the output buffer many times; every row keeps
     // its 49 bytes and the last point of the last block comes out last.
     Network network = make_network(8, DataFormat::MA, 1000);
-    network->point_count = LARGEST_TABLE;
+    network->points.set_count(LARGEST_TABLE);
     for (int k = 1; k <= LARGEST_TABLE; ++k) {
-        network->frequency[k] = k;
-        s_value(*network, k, 8, 8) = {-k * 1e-3, 0.0};
+        network->points.set_frequency(k, k);
+        network->points.pair(k, 8, 8) = {-k * 1e-3, 0.0};
     }
     std::string file = tables(*network);
     // Per block: the comment line (21 bytes), the source line (31, or 30 in the last
@@ -297,12 +295,12 @@ TEST(SourceTables, RowsAcrossReservationsAndHandOvers)
     // each field as the number form writes it on its own.
     Network network = make_network(2, DataFormat::RI, 1000000);
     // Four blocks of 49-byte rows: three buffers' worth.
-    network->point_count = static_cast<int>(3 * OUTPUT_BUFFER_SIZE / (4 * 49));
-    for (int k = 1; k <= network->point_count; ++k) {
-        network->frequency[k] = 0.5 * k;
+    network->points.set_count(static_cast<int>(3 * OUTPUT_BUFFER_SIZE / (4 * 49)));
+    for (int k = 1; k <= network->points.count(); ++k) {
+        network->points.set_frequency(k, 0.5 * k);
         for (int l = 1; l <= 2; ++l) {
             for (int m = 1; m <= 2; ++m) {
-                s_value(*network, k, l, m) = {(k * 10 + l * 3 + m) * 1.0000001e-4, -k * 0.37 - l + m * 1e-9};
+                network->points.pair(k, l, m) = {(k * 10 + l * 3 + m) * 1.0000001e-4, -k * 0.37 - l + m * 1e-9};
             }
         }
     }
@@ -317,9 +315,9 @@ TEST(SourceTables, RowsAcrossReservationsAndHandOvers)
             expected += "*S" + std::to_string(l) + std::to_string(m) + " FREQ REAL IMAG\r\nE" + std::to_string(l) +
                         std::to_string(m) + " " + std::to_string(l) + std::to_string(m) + " " + chain_end +
                         " FREQ {V(" + std::to_string(m) + "0,3)}= R_I\r\n";
-            for (int k = 1; k <= network->point_count; ++k) {
-                const ValuePair& pair = s_value(*network, k, l, m);
-                expected += "+(" + field(network->frequency[k] * 1e6) + "," + field(pair.first) + "," +
+            for (int k = 1; k <= network->points.count(); ++k) {
+                const ValuePair& pair = network->points.pair(k, l, m);
+                expected += "+(" + field(network->points.frequency(k) * 1e6) + "," + field(pair.first) + "," +
                             field(pair.second) + ")\r\n";
             }
             expected += "\r\n";
@@ -333,11 +331,11 @@ TEST(SourceTables, RowsAcrossReservationsAndHandOvers)
 TEST(SourceTables, NonFiniteValuesKeepTheirField)
 {
     Network network = make_network(1, DataFormat::MA);
-    network->point_count = 2;
-    network->frequency[1] = 1.0;
-    network->frequency[2] = 2.0;
-    s_value(*network, 1, 1, 1) = {std::numeric_limits<double>::infinity(), std::nan("")};
-    s_value(*network, 2, 1, 1) = {-std::numeric_limits<double>::infinity(), 10.0};
+    network->points.set_count(2);
+    network->points.set_frequency(1, 1.0);
+    network->points.set_frequency(2, 2.0);
+    network->points.pair(1, 1, 1) = {std::numeric_limits<double>::infinity(), std::nan("")};
+    network->points.pair(2, 1, 1) = {-std::numeric_limits<double>::infinity(), 10.0};
     EXPECT_EQ(show_bytes(tables(*network)), show_bytes("*S11 FREQ MAG PHASE\r\nE11 11 2 FREQ {V(10,2)}= MAG\r\n"
                                                        "+( 1.000000e+000,           inf,           nan)\r\n"
                                                        "+( 2.000000e+000,          -inf, 1.000000e+001)\r\n"

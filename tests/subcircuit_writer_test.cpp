@@ -14,16 +14,13 @@
 
 namespace {
 
-struct NetworkDeleter {
-    void operator()(NetworkData* network) const { destroy_network_data(network); }
-};
-using Network = std::unique_ptr<NetworkData, NetworkDeleter>;
+using Network = std::unique_ptr<NetworkData>;
 
 Network make_network(int port_count, std::initializer_list<double> impedances = {})
 {
-    Network network(create_network_data());
+    auto network = std::make_unique<NetworkData>();
     network->port_count = port_count;
-    int port = 1;
+    std::size_t port = 0;
     for (double impedance : impedances) {
         network->port_impedance[port++] = impedance;
     }
@@ -50,13 +47,13 @@ TEST(SubcircuitWriter, WorkedExampleLoad)
     network->subcircuit_name = "load";
     network->format = DataFormat::MA;
     network->unit_multiplier = 1000000;
-    network->reference_resistance = 50.0;
-    network->point_count = 2;
-    ASSERT_TRUE(reserve_points(*network, 2));
-    network->frequency[1] = 100.0;
-    network->frequency[2] = 200.0;
-    s_value(*network, 1, 1, 1) = {0.5, -170.0};
-    s_value(*network, 2, 1, 1) = {0.4, 170.0};
+    network->points = Points(1, 1e6);
+    ASSERT_TRUE(network->points.reserve(2));
+    network->points.set_count(2);
+    network->points.set_frequency(1, 100.0);
+    network->points.set_frequency(2, 200.0);
+    network->points.pair(1, 1, 1) = {0.5, -170.0};
+    network->points.pair(2, 1, 1) = {0.4, 170.0};
 
     std::string file = written([&](OutputStream& out) {
         write_first_line(out, *network);

@@ -37,18 +37,31 @@ std::string_view read_line(HeaderReader& header, InputStream& in)
     return read_rest_of_line(header, in, 0, KEPT_LINE_LENGTH);
 }
 
-HeaderLine finish(HeaderReader& header, HeaderLineKind ending, std::string_view text = {})
+HeaderLine refuse(HeaderReader& header, RefusalKind refusal, std::string_view datum = {})
 {
     header.stage = HeaderStage::FINISHED;
-    header.ending = ending;
-    return {ending, text};
+    header.ending = HeaderLineKind::REFUSED;
+    header.refusal = refusal;
+    return {HeaderLineKind::REFUSED, datum, refusal};
+}
+
+HeaderLine end_of_header(HeaderReader& header)
+{
+    header.stage = HeaderStage::FINISHED;
+    header.ending = HeaderLineKind::END_OF_HEADER;
+    return {HeaderLineKind::END_OF_HEADER, {}, {}};
+}
+
+HeaderLine handed_out(HeaderLineKind kind, std::string_view text)
+{
+    return {kind, text, {}};
 }
 
 HeaderLine comment_line(HeaderReader& header, InputStream& in)
 {
     std::string_view text = read_line(header, in);
     header.next = read_char(in);
-    return {HeaderLineKind::COMMENT_LINE, text};
+    return handed_out(HeaderLineKind::COMMENT_LINE, text);
 }
 
 // One reference serves every port; a list must name each port once. Any other count
@@ -59,52 +72,44 @@ bool reference_count_fits(const OptionLine& option, int port_count)
     return option.reference_count <= 1 || option.reference_count == port_count;
 }
 
-// The file's references, port p's at references[p - 1]; they are the ports' impedances
-// too unless the command line gave its own.
-void take_file_references(NetworkData& network, const double* references)
+// The file's references, port p's at references[p - 1].
+void take_file_references(HeaderReader& header, const double* references)
 {
-    for (int p = 1; p <= stored_port_count(network); ++p) {
-        network.file_reference[p] = references[p - 1];
-        if (network.impedance_count == 0) {
-            network.port_impedance[p] = references[p - 1];
-        }
+    for (int p = 1; p <= stored_port_count(header.port_count); ++p) {
+        header.result.references[static_cast<std::size_t>(p - 1)] = references[p - 1];
     }
 }
 
 // The option line's text has been read into `text`. False when it is refused.
-bool take_option_line(std::string_view text, NetworkData& network)
+bool take_option_line(std::string_view text, HeaderReader& header)
 {
     OptionLine option = read_option_words(text);
-    if (!option.accepted || !reference_count_fits(option, network.port_count)) {
+    if (!option.accepted || !reference_count_fits(option, header.port_count)) {
         return false;
     }
-    network.format = option.format;
-    network.parameter = option.parameter;
-    network.unit_multiplier = option.unit_multiplier;
-    network.reference_resistance = option.reference_resistance;
+    header.result.format = option.format;
+    header.result.parameter = option.parameter;
+    header.result.unit_multiplier = option.unit_multiplier;
     if (option.reference_count <= 1) {
         for (double& reference : option.references) {
             reference = option.reference_resistance;
         }
     }
-    take_file_references(network, option.references);
-    for (int p = 1; p <= network.impedance_count && p <= stored_port_count(network); ++p) {
-        read_number_text(network.impedance_text[p], network.port_impedance[p]);
-    }
+    take_file_references(header, option.references);
     return true;
 }
 
-HeaderLine option_line(HeaderReader& header, InputStream& in, NetworkData& network)
+HeaderLine option_line(HeaderReader& header, InputStream& in)
 {
     std::string_view text = read_line(header, in);
-    if (!take_option_line(text, network)) {
+    if (!take_option_line(text, header)) {
         // The line is still handed out, so that its copy comes before the refusal.
-        finish(header, HeaderLineKind::BAD_FORMAT);
-        return {HeaderLineKind::OPTION_LINE, text};
+        refuse(header, RefusalKind::BAD_FORMAT);
+        return handed_out(HeaderLineKind::OPTION_LINE, text);
     }
     header.stage = HeaderStage::TRAILING_COMMENTS;
     header.next = read_char(in);
-    return {HeaderLineKind::OPTION_LINE, text};
+    return handed_out(HeaderLineKind::OPTION_LINE, text);
 }
 
 // header.next is the "[" that opens the first line that is neither empty nor a comment.
@@ -128,31 +133,31 @@ bool read_version_keyword(HeaderReader& header, InputStream& in, std::string_vie
     return true;
 }
 
-HeaderLine version_line(HeaderReader& header, InputStream& in, NetworkData& network, std::string_view line)
+HeaderLine version_line(HeaderReader& header, InputStream& in, std::string_view line)
 {
     const ArgumentWords words = argument_words(read_keyword_line(line).argument);
     if (words.more || (words.first != "2.0" && words.first != "2.1")) {
-        return finish(header, HeaderLineKind::NOT_UNDERSTOOD, line);
+        return refuse(header, RefusalKind::NOT_UNDERSTOOD, line);
     }
-    network.version_2 = true;
-    network.values_in_units = true;
+    header.result.version_2 = true;
+    header.result.values_in_units = true;
     header.stage = HeaderStage::VERSION_2;
     header.next = read_char(in);
-    return {HeaderLineKind::KEYWORD_LINE, line};
+    return handed_out(HeaderLineKind::KEYWORD_LINE, line);
 }
 
 // Before the option line: the leading comment lines are over, and whatever stands before
 // the "#" is passed over uncopied, unless it is the [Version] line of a version 2 file.
 // A "#" inside a comment there opens no option line.
-HeaderLine search_option_line(HeaderReader& header, InputStream& in, NetworkData& network)
+HeaderLine search_option_line(HeaderReader& header, InputStream& in)
 {
     for (;;) {
         const int c = header.next;
         if (c == '#') {
-            return option_line(header, in, network);
+            return option_line(header, in);
         }
         if (c == END_OF_INPUT) {
-            return finish(header, HeaderLineKind::NO_OPTION_LINE);
+            return refuse(header, RefusalKind::NO_OPTION_LINE);
         }
         if (c == '!' || c == '\n') {
             if (c == '!') {
@@ -173,7 +178,7 @@ HeaderLine search_option_line(HeaderReader& header, InputStream& in, NetworkData
             std::string_view line;
             if (c == '[') {
                 if (read_version_keyword(header, in, line)) {
-                    return version_line(header, in, network, line);
+                    return version_line(header, in, line);
                 }
                 // header.next is a character still to be looked at.
                 continue;
@@ -210,32 +215,32 @@ bool take_references(Version2Keywords& keywords, std::string_view text, int port
 }
 
 // [Network Data]: everything that must have been said has been, and it takes effect.
-HeaderLine begin_network_data(HeaderReader& header, NetworkData& network)
+HeaderLine begin_network_data(HeaderReader& header)
 {
     Version2Keywords& keywords = header.keywords;
     if (!keywords.option_line_seen) {
-        return finish(header, HeaderLineKind::NO_OPTION_LINE);
+        return refuse(header, RefusalKind::NO_OPTION_LINE);
     }
     if (!keywords.ports_given) {
-        return finish(header, HeaderLineKind::PORTS_MISSING);
+        return refuse(header, RefusalKind::PORTS_MISSING);
     }
-    if (network.port_count == 2 && !keywords.order_given) {
-        return finish(header, HeaderLineKind::NOT_UNDERSTOOD, "[Two-Port Data Order]");
+    if (header.port_count == 2 && !keywords.order_given) {
+        return refuse(header, RefusalKind::NOT_UNDERSTOOD, "[Two-Port Data Order]");
     }
     if (!keywords.frequencies_given) {
-        return finish(header, HeaderLineKind::NOT_UNDERSTOOD, "[Number of Frequencies]");
+        return refuse(header, RefusalKind::NOT_UNDERSTOOD, "[Number of Frequencies]");
     }
     if (keywords.reference_count > 0) {
-        take_file_references(network, keywords.references);
+        take_file_references(header, keywords.references);
     }
-    network.announced_points = keywords.frequencies;
-    network.two_port_rows = keywords.two_port_rows;
-    network.matrix_format = keywords.matrix_format;
-    return finish(header, HeaderLineKind::END_OF_HEADER);
+    header.result.announced_points = keywords.frequencies;
+    header.result.two_port_rows = keywords.two_port_rows;
+    header.result.matrix_format = keywords.matrix_format;
+    return end_of_header(header);
 }
 
 // A keyword line between the option line and [Network Data].
-HeaderLine keyword_line(HeaderReader& header, InputStream& in, NetworkData& network, std::string_view line)
+HeaderLine keyword_line(HeaderReader& header, InputStream& in, std::string_view line)
 {
     Version2Keywords& keywords = header.keywords;
     const KeywordLine keyword = read_keyword_line(line);
@@ -244,16 +249,16 @@ HeaderLine keyword_line(HeaderReader& header, InputStream& in, NetworkData& netw
     switch (keyword.keyword) {
     case Keyword::NUMBER_OF_PORTS:
         if (words.more || !read_count(words.first, count)) {
-            return finish(header, HeaderLineKind::NOT_UNDERSTOOD, line);
+            return refuse(header, RefusalKind::NOT_UNDERSTOOD, line);
         }
-        if (count != network.port_count) {
-            return finish(header, HeaderLineKind::PORTS_MISMATCH, words.first);
+        if (count != header.port_count) {
+            return refuse(header, RefusalKind::PORTS_MISMATCH, words.first);
         }
         keywords.ports_given = true;
         break;
     case Keyword::TWO_PORT_DATA_ORDER:
         if (words.more || (words.first != "12_21" && words.first != "21_12")) {
-            return finish(header, HeaderLineKind::NOT_UNDERSTOOD, line);
+            return refuse(header, RefusalKind::NOT_UNDERSTOOD, line);
         }
         keywords.order_given = true;
         keywords.two_port_rows = words.first == "12_21";
@@ -261,7 +266,7 @@ HeaderLine keyword_line(HeaderReader& header, InputStream& in, NetworkData& netw
     case Keyword::NUMBER_OF_FREQUENCIES:
     case Keyword::NUMBER_OF_NOISE_FREQUENCIES:
         if (words.more || !read_count(words.first, count)) {
-            return finish(header, HeaderLineKind::NOT_UNDERSTOOD, line);
+            return refuse(header, RefusalKind::NOT_UNDERSTOOD, line);
         }
         if (keyword.keyword == Keyword::NUMBER_OF_FREQUENCIES) {
             keywords.frequencies_given = true;
@@ -270,13 +275,13 @@ HeaderLine keyword_line(HeaderReader& header, InputStream& in, NetworkData& netw
         break;
     case Keyword::REFERENCE:
         keywords.reference_count = 0;
-        if (!take_references(keywords, keyword.argument, network.port_count)) {
-            return finish(header, HeaderLineKind::NOT_UNDERSTOOD, line);
+        if (!take_references(keywords, keyword.argument, header.port_count)) {
+            return refuse(header, RefusalKind::NOT_UNDERSTOOD, line);
         }
         break;
     case Keyword::MATRIX_FORMAT:
         if (words.more) {
-            return finish(header, HeaderLineKind::NOT_UNDERSTOOD, line);
+            return refuse(header, RefusalKind::NOT_UNDERSTOOD, line);
         } else if (equal_ignoring_case(words.first, "full")) {
             keywords.matrix_format = MatrixFormat::FULL;
         } else if (equal_ignoring_case(words.first, "lower")) {
@@ -284,31 +289,31 @@ HeaderLine keyword_line(HeaderReader& header, InputStream& in, NetworkData& netw
         } else if (equal_ignoring_case(words.first, "upper")) {
             keywords.matrix_format = MatrixFormat::UPPER;
         } else {
-            return finish(header, HeaderLineKind::NOT_UNDERSTOOD, line);
+            return refuse(header, RefusalKind::NOT_UNDERSTOOD, line);
         }
         break;
     case Keyword::MIXED_MODE_ORDER:
-        return finish(header, HeaderLineKind::MIXED_MODE);
+        return refuse(header, RefusalKind::MIXED_MODE);
     case Keyword::BEGIN_INFORMATION:
         keywords.in_information = true;
         break;
     case Keyword::NETWORK_DATA:
-        return begin_network_data(header, network);
+        return begin_network_data(header);
     case Keyword::NOISE_DATA:
     case Keyword::END:
         // The network data would have had to come before them.
-        return finish(header, HeaderLineKind::NOT_UNDERSTOOD, NETWORK_DATA_TEXT);
+        return refuse(header, RefusalKind::NOT_UNDERSTOOD, NETWORK_DATA_TEXT);
     case Keyword::VERSION:
     case Keyword::END_INFORMATION:
     case Keyword::UNKNOWN:
-        return finish(header, HeaderLineKind::NOT_UNDERSTOOD, line);
+        return refuse(header, RefusalKind::NOT_UNDERSTOOD, line);
     }
     header.next = read_char(in);
-    return {HeaderLineKind::KEYWORD_LINE, line};
+    return handed_out(HeaderLineKind::KEYWORD_LINE, line);
 }
 
 // One line of a version 2 header. Leading blanks and empty lines are passed over.
-HeaderLine version_2_line(HeaderReader& header, InputStream& in, NetworkData& network)
+HeaderLine version_2_line(HeaderReader& header, InputStream& in)
 {
     Version2Keywords& keywords = header.keywords;
     for (;;) {
@@ -317,7 +322,7 @@ HeaderLine version_2_line(HeaderReader& header, InputStream& in, NetworkData& ne
             c = read_char(in);
         }
         if (c == END_OF_INPUT) {
-            return finish(header, HeaderLineKind::NOT_UNDERSTOOD,
+            return refuse(header, RefusalKind::NOT_UNDERSTOOD,
                           keywords.references_pending ? REFERENCE_TEXT : NETWORK_DATA_TEXT);
         }
         // "!" and "#" open their lines as in version 1 and are not kept; every other
@@ -334,46 +339,47 @@ HeaderLine version_2_line(HeaderReader& header, InputStream& in, NetworkData& ne
             header.next = read_char(in);
             if (c == '[' && read_keyword_line(line).keyword == Keyword::END_INFORMATION) {
                 keywords.in_information = false;
-                return {HeaderLineKind::KEYWORD_LINE, line};
+                return handed_out(HeaderLineKind::KEYWORD_LINE, line);
             }
             continue;
         }
         if (c == '!') {
             header.next = read_char(in);
-            return {HeaderLineKind::COMMENT_LINE, line};
+            return handed_out(HeaderLineKind::COMMENT_LINE, line);
         }
         if (keywords.references_pending) {
-            if (c == '[' || c == '#' || !take_references(keywords, line, network.port_count)) {
-                return finish(header, HeaderLineKind::NOT_UNDERSTOOD, REFERENCE_TEXT);
+            if (c == '[' || c == '#' || !take_references(keywords, line, header.port_count)) {
+                return refuse(header, RefusalKind::NOT_UNDERSTOOD, REFERENCE_TEXT);
             }
             header.next = read_char(in);
-            return {HeaderLineKind::KEYWORD_LINE, line};
+            return handed_out(HeaderLineKind::KEYWORD_LINE, line);
         }
         if (c == '#') {
             // Only one option line: a second "#" line is no line of this format.
             if (keywords.option_line_seen) {
                 header.line[0] = '#';
-                return finish(header, HeaderLineKind::NOT_UNDERSTOOD, std::string_view(header.line, 1));
+                return refuse(header, RefusalKind::NOT_UNDERSTOOD, std::string_view(header.line, 1));
             }
             keywords.option_line_seen = true;
-            if (!take_option_line(line, network)) {
-                finish(header, HeaderLineKind::BAD_FORMAT);
-                return {HeaderLineKind::OPTION_LINE, line};
+            if (!take_option_line(line, header)) {
+                refuse(header, RefusalKind::BAD_FORMAT);
+                return handed_out(HeaderLineKind::OPTION_LINE, line);
             }
             header.next = read_char(in);
-            return {HeaderLineKind::OPTION_LINE, line};
+            return handed_out(HeaderLineKind::OPTION_LINE, line);
         }
         if (c != '[') {
-            return finish(header, HeaderLineKind::NOT_UNDERSTOOD, line);
+            return refuse(header, RefusalKind::NOT_UNDERSTOOD, line);
         }
-        return keyword_line(header, in, network, line);
+        return keyword_line(header, in, line);
     }
 }
 
 }  // namespace
 
-HeaderLine read_header_line(HeaderReader& header, InputStream& in, NetworkData& network)
+HeaderLine read_header_line(HeaderReader& header, InputStream& in, int port_count)
 {
+    header.port_count = port_count;
     switch (header.stage) {
     case HeaderStage::START:
         skip_byte_order_mark(in);
@@ -385,18 +391,18 @@ HeaderLine read_header_line(HeaderReader& header, InputStream& in, NetworkData& 
         if (header.next == '!') {
             return comment_line(header, in);
         }
-        return search_option_line(header, in, network);
+        return search_option_line(header, in);
     case HeaderStage::TRAILING_COMMENTS:
         if (header.next == '!') {
             return comment_line(header, in);
         }
         // The records begin with the character that opened no comment line.
         push_back_char(in, header.next);
-        return finish(header, HeaderLineKind::END_OF_HEADER);
+        return end_of_header(header);
     case HeaderStage::VERSION_2:
-        return version_2_line(header, in, network);
+        return version_2_line(header, in);
     case HeaderStage::FINISHED:
         break;
     }
-    return {header.ending, {}};
+    return {header.ending, {}, header.refusal};
 }

@@ -16,22 +16,22 @@ struct Record {
 
 // Turns the pairs of a Y, Z, H or G record into the pairs of its S, in the file's format.
 // False when the matrix has no S for these references.
-bool convert_record(const NetworkData& network, Record& record, int ports)
+bool convert_record(const TouchstoneHeader& header, const NetworkData& network, Record& record, int ports)
 {
     std::complex<double> values[MAX_PORTS * MAX_PORTS];
     std::complex<double> s[MAX_PORTS * MAX_PORTS];
     for (int row = 1; row <= ports; ++row) {
         for (int column = 1; column <= ports; ++column) {
-            values[(row - 1) * ports + (column - 1)] = complex_from_pair(network.format, record.pairs[row][column]);
+            values[(row - 1) * ports + (column - 1)] = complex_from_pair(header.format, record.pairs[row][column]);
         }
     }
-    const double* normalization = network.values_in_units ? nullptr : network.file_reference + 1;
-    if (!convert_to_s(network.parameter, ports, values, normalization, network.port_impedance + 1, s)) {
+    const double* normalization = header.values_in_units ? nullptr : header.references.data();
+    if (!convert_to_s(header.parameter, ports, values, normalization, network.port_impedance.data(), s)) {
         return false;
     }
     for (int row = 1; row <= ports; ++row) {
         for (int column = 1; column <= ports; ++column) {
-            record.pairs[row][column] = pair_from_complex(network.format, s[(row - 1) * ports + (column - 1)]);
+            record.pairs[row][column] = pair_from_complex(header.format, s[(row - 1) * ports + (column - 1)]);
         }
     }
     return true;
@@ -41,16 +41,16 @@ bool convert_record(const NetworkData& network, Record& record, int ports)
 // false when one of them is missing. The slots are the record's own or, where nothing is
 // done to a point between reading and keeping it, the series themselves.
 template <typename Slot>
-bool read_pairs(InputStream& in, const NetworkData& network, int ports, Slot slot)
+bool read_pairs(InputStream& in, const TouchstoneHeader& header, int ports, Slot slot)
 {
     bool complete = true;
     auto read_pair = [&](ValuePair& pair) {
         complete = read_number(in, pair.first) && complete;
         complete = read_number(in, pair.second) && complete;
     };
-    if (network.matrix_format != MatrixFormat::FULL) {
+    if (header.matrix_format != MatrixFormat::FULL) {
         // One triangle with the diagonal, row by row; the other half is its mirror image.
-        const bool lower = network.matrix_format == MatrixFormat::LOWER;
+        const bool lower = header.matrix_format == MatrixFormat::LOWER;
         for (int row = 1; row <= ports; ++row) {
             for (int column = lower ? 1 : row; column <= (lower ? row : ports); ++column) {
                 read_pair(slot(row, column));
@@ -59,7 +59,7 @@ bool read_pairs(InputStream& in, const NetworkData& network, int ports, Slot slo
         }
         return complete;
     }
-    if (ports == 2 && !network.two_port_rows) {
+    if (ports == 2 && !header.two_port_rows) {
         // Two-port files list S11, S21, S12, S22: column by column.
         read_pair(slot(1, 1));
         read_pair(slot(2, 1));
@@ -107,21 +107,20 @@ KeywordAtFrequency keyword_at_frequency(InputStream& in)
     return KeywordAtFrequency::ENDS_DATA;
 }
 
-// The one place that knows how the record's points are laid out. False when there is
-// no room for one more point and none can be had.
-bool store_point(NetworkData& network, const Record& record, int ports)
+// False when there is no room for one more point and none can be had.
+bool store_point(Points& points, const Record& record, int ports)
 {
-    const int k = network.point_count + 1;
-    if (k > network.point_capacity && !reserve_points(network, k)) {
+    const int k = points.count() + 1;
+    if (k > points.capacity() && !points.reserve(k)) {
         return false;
     }
-    network.frequency[k] = record.frequency;
+    points.set_frequency(k, record.frequency);
     for (int row = 1; row <= ports; ++row) {
         for (int column = 1; column <= ports; ++column) {
-            network.s_series[row][column][k] = record.pairs[row][column];
+            points.pair(k, row, column) = record.pairs[row][column];
         }
     }
-    network.point_count = k;
+    points.set_count(k);
     return true;
 }
 
@@ -154,18 +153,19 @@ bool frequency_accepted(double frequency, int points_read, double previous)
 
 }  // namespace
 
-RecordResult read_frequency_records(InputStream& in, NetworkData& network)
+RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network)
 {
-    const int ports = stored_port_count(network);
-    const double multiplier = static_cast<double>(network.unit_multiplier);
+    Points& points = network.points;
+    const int ports = points.port_count();
+    const double multiplier = static_cast<double>(header.unit_multiplier);
     // S files, the common case, are stored as read, without a look at the format.
-    const bool convert = network.parameter != ParameterKind::S;
-    RecordResult result{0, RecordEnding::INPUT_ENDED, 0.0, 0};
+    const bool convert = header.parameter != ParameterKind::S;
+    RecordResult result{RecordEnding::INPUT_ENDED, 0.0, 0};
     double previous = 0.0;
     Record record;
     // Only a full matrix kept as read can be read into its place.
-    const bool in_place = !convert && network.matrix_format == MatrixFormat::FULL;
-    network.point_count = 0;
+    const bool in_place = !convert && header.matrix_format == MatrixFormat::FULL;
+    points.set_count(0);
     // A record that cannot be kept ends the reading after the last one that was.
     auto stop = [&result, &previous, multiplier] {
         result.ending = RecordEnding::STOPPED;
@@ -175,7 +175,7 @@ RecordResult read_frequency_records(InputStream& in, NetworkData& network)
     // input may end there.
     while (skip_to_number(in)) {
         const KeywordAtFrequency keyword =
-            network.version_2 ? keyword_at_frequency(in) : KeywordAtFrequency::NONE;
+            header.version_2 ? keyword_at_frequency(in) : KeywordAtFrequency::NONE;
         if (keyword == KeywordAtFrequency::ENDS_DATA) {
             result.ending = RecordEnding::KEYWORD;
             break;
@@ -183,37 +183,34 @@ RecordResult read_frequency_records(InputStream& in, NetworkData& network)
         // A record that lacks a number (text in its place, or the end of the input) would
         // otherwise be stored with zeros as though they had been measured.
         if (keyword == KeywordAtFrequency::OTHER || !read_number(in, record.frequency) ||
-            !frequency_accepted(record.frequency, result.points_read, previous)) {
+            !frequency_accepted(record.frequency, points.count(), previous)) {
             stop();
             break;
         }
-        const int k = network.point_count + 1;
-        if (in_place && (k <= network.point_capacity || reserve_points(network, k))) {
-            // A record that turns out incomplete leaves its numbers past point_count,
+        const int k = points.count() + 1;
+        if (in_place && (k <= points.capacity() || points.reserve(k))) {
+            // A record that turns out incomplete leaves its numbers past the count,
             // where nothing reads them. The copy through a Record would cost as much as
             // storing.
-            auto series_slot = [&network, k](int row, int column) -> ValuePair& {
-                return network.s_series[row][column][k];
-            };
-            if (!read_pairs(in, network, ports, series_slot)) {
+            if (!read_pairs(in, header, ports, points.slots(k))) {
                 stop();
                 break;
             }
-            network.frequency[k] = record.frequency;
-            network.point_count = k;
+            points.set_frequency(k, record.frequency);
+            points.set_count(k);
         } else {
             auto record_slot = [&record](int row, int column) -> ValuePair& { return record.pairs[row][column]; };
-            if (!read_pairs(in, network, ports, record_slot) || (convert && !convert_record(network, record, ports))) {
+            if (!read_pairs(in, header, ports, record_slot) ||
+                (convert && !convert_record(header, network, record, ports))) {
                 stop();
                 break;
             }
-            if (!store_point(network, record, ports)) {
+            if (!store_point(points, record, ports)) {
                 result.ending = RecordEnding::NO_MEMORY;
                 break;
             }
         }
         previous = record.frequency;
-        ++result.points_read;
         if (!skip_blank_rest_of_line(in)) {
             // Counting the lines costs a pass over the block: only for the first such line.
             if (result.values_beyond_line == 0) {

@@ -1,7 +1,8 @@
-// The frequency records: fills the points of the record and closes the input.
+// The frequency records: fills the network's points and closes the input.
 #pragma once
 
 #include "model/network_data.h"
+#include "touchstone/header_reader.h"
 #include "touchstone/input_stream.h"
 
 enum class RecordEnding {
@@ -14,7 +15,6 @@ enum class RecordEnding {
 };
 
 struct RecordResult {
-    int points_read;
     RecordEnding ending;
     // STOPPED: the last frequency kept, in hertz (0 when none was); the one that the
     // stop message shows.
@@ -24,6 +24,7 @@ struct RecordResult {
     long long values_beyond_line;
 };
 
-// Sets network.point_count to the points read, which may be none. A Y, Z, H or G record
-// is stored as the S of its matrix with the ports' impedances as references.
-RecordResult read_frequency_records(InputStream& in, NetworkData& network);
+// Fills network.points with the points read, which may be none; `header` is the file's.
+// A Y, Z, H or G record is stored as the S of its matrix with network.port_impedance as
+// references.
+RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network);

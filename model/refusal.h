@@ -1,0 +1,48 @@
+// Why a run converts nothing: what a stage returns in place of its value. The driver
+// turns it into the console's text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+enum class RefusalKind {
+    NO_ROOM_TO_START,  // the run's own storage could not be had; no text of its own
+    USAGE,             // the command line is no conversion
+    PORT_COUNT,        // the dialogue's answer is no port count
+    CANNOT_OPEN,
+    PORTS_MISMATCH,    // datum: the port count the file announces
+    WOULD_OVERWRITE,
+    NO_OPTION_LINE,
+    BAD_FORMAT,        // the option line holds a word that is no option, or a count of
+                       // references that fits no port count
+    PORTS_MISSING,     // a version 2 file without [Number of Ports]
+    MIXED_MODE,        // [Mixed-Mode Order]
+    NOT_UNDERSTOOD,    // datum: the keyword or the line of a version 2 file
+    NO_MEMORY,
+    CANNOT_WRITE,
+};
+
+struct Refusal {
+    RefusalKind kind;
+    // The one value that the message shows; empty for the kinds that show none.
+    std::string datum;
+};
+
+// A stage's value, or why there is none.
+template <typename T>
+class Result {
+public:
+    Result(T value) : value_(std::move(value)) {}
+    Result(Refusal refusal) : refusal_(std::move(refusal)) {}
+
+    bool ok() const { return value_.has_value(); }
+    T& value() { return *value_; }
+    const T& value() const { return *value_; }
+    // Only when !ok().
+    const Refusal& refusal() const { return refusal_; }
+
+private:
+    std::optional<T> value_;
+    Refusal refusal_{RefusalKind::NO_ROOM_TO_START, {}};
+};
