@@ -111,21 +111,22 @@ void close_input(InputStream& in)
     reset_block(in);
 }
 
-int read_char_refill(InputStream& in)
+namespace {
+
+// Appends translated bytes after the window's end until some came; false when the
+// input ends first. The block has room for two bytes at least after `end`.
+bool fill_after_end(InputStream& in)
 {
-    // Every character of the fill that ends here has been read: a character pushed back
-    // went into the slot it came from.
-    in.line_feeds_passed += line_feeds_in(in.block + 1, in.end);
-    reset_block(in);
     while (!in.at_end) {
-        unsigned char* const start = in.block + 1;
+        unsigned char* const start = in.end;
+        const std::size_t room = static_cast<std::size_t>(in.block + INPUT_BLOCK_SIZE - start);
         std::size_t count = 0;
         if (in.held_cr) {
             start[0] = '\r';
             count = 1;
             in.held_cr = false;
         }
-        std::size_t got = fetch(in, start + count, INPUT_BLOCK_SIZE - 1 - count);
+        std::size_t got = fetch(in, start + count, room - count);
         if (got == 0) {
             in.at_end = true;
         }
@@ -141,14 +142,43 @@ int read_char_refill(InputStream& in)
             --count;
         }
         count = join_line_ends(start, count);
-        in.next = start;
         in.end = start + count;
         if (count > 0) {
-            return *in.next++;
+            return true;
         }
+    }
+    return false;
+}
+
+}  // namespace
+
+int read_char_refill(InputStream& in)
+{
+    // Every character of the fill that ends here has been read: a character pushed back
+    // went into the slot it came from.
+    in.line_feeds_passed += line_feeds_in(in.block + 1, in.end);
+    reset_block(in);
+    if (fill_after_end(in)) {
+        return *in.next++;
     }
     reset_block(in);
     return END_OF_INPUT;
+}
+
+bool extend_input_window(InputStream& in)
+{
+    unsigned char* const start = in.block + 1;
+    const std::size_t unread = static_cast<std::size_t>(in.end - in.next);
+    if (in.at_end || unread + 2 > INPUT_BLOCK_SIZE - 1) {
+        return false;
+    }
+    if (in.next > start) {
+        in.line_feeds_passed += line_feeds_in(start, in.next);
+    }
+    std::memmove(start, in.next, unread);
+    in.next = start;
+    in.end = start + unread;
+    return fill_after_end(in);
 }
 
 long long current_line_number(const InputStream& in)
