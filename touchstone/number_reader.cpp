@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <string>
+#include <vector>
 
 namespace {
 
@@ -188,33 +188,30 @@ namespace {
 // digit, which the scanner ends at the same place and which stays a few bytes long.
 bool read_long_number(InputStream& in, double& value)
 {
-    std::string text;
-    std::string shape;
+    std::vector<unsigned char> text;
+    std::vector<unsigned char> shape;
     for (;;) {
         const InputWindow window = input_window(in);
         const std::size_t known = shape.size();
-        shape.append(reinterpret_cast<const char*>(window.first), static_cast<std::size_t>(window.last - window.first));
-        const auto* const shape_first = reinterpret_cast<const unsigned char*>(shape.data());
+        shape.insert(shape.end(), window.first, window.last);
         double ignored = 0.0;
-        const NumberScan scan = scan_number(shape_first, shape_first + shape.size(), ignored);
-        const unsigned char* const stop = window.first + (scan.ptr - (shape_first + known));
-        text.append(reinterpret_cast<const char*>(window.first), static_cast<std::size_t>(stop - window.first));
+        const NumberScan scan = scan_number(shape.data(), shape.data() + shape.size(), ignored);
+        const unsigned char* const stop = window.first + (scan.ptr - (shape.data() + known));
+        text.insert(text.end(), window.first, stop);
         take_input(in, stop);
         if (stop != window.last || window.final) {
             break;
         }
         std::size_t kept = 0;
-        for (const char c : shape) {
-            if (!is_digit(static_cast<unsigned char>(c)) || kept == 0 ||
-                !is_digit(static_cast<unsigned char>(shape[kept - 1]))) {
+        for (const unsigned char c : shape) {
+            if (!is_digit(c) || kept == 0 || !is_digit(shape[kept - 1])) {
                 shape[kept++] = c;
             }
         }
         shape.resize(kept);
         extend_input_window(in);  // the window is empty: a fresh fill, or the end
     }
-    const auto* const text_first = reinterpret_cast<const unsigned char*>(text.data());
-    return scan_number(text_first, text_first + text.size(), value).found;
+    return scan_number(text.data(), text.data() + text.size(), value).found;
 }
 
 }  // namespace
