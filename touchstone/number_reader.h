@@ -44,8 +44,9 @@ NumberScan scan_number_general(const unsigned char* first, const unsigned char* 
 // exponent of at most three digits, its digits exact as a double and valued with one
 // rounding, all well before `last`. Its digits are found and valued eight at a time,
 // with no branch on how many there are before the full stop, which is what the angles
-// of a file vary in.
-inline NumberScan scan_number(const unsigned char* first, const unsigned char* last, double& value)
+// of a file vary in. It is the hottest code of a conversion: always inlined, as the
+// compilers would not always choose for a function of its size.
+[[gnu::always_inline]] inline NumberScan scan_number(const unsigned char* first, const unsigned char* last, double& value)
 {
     // Blanks, sign, integer word, full stop, two fraction words, exponent and the end.
     constexpr std::ptrdiff_t MOST_BLANKS = 16;
