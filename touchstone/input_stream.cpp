@@ -68,6 +68,43 @@ std::size_t join_line_ends(unsigned char* start, std::size_t count)
     return static_cast<std::size_t>(write - start);
 }
 
+// Appends translated bytes after the window's end until some came; false when the
+// input ends first. The block has room for two bytes at least after `end`.
+bool fill_after_end(InputStream& in)
+{
+    while (!in.at_end) {
+        unsigned char* const start = in.end;
+        const std::size_t room = static_cast<std::size_t>(in.block + INPUT_BLOCK_SIZE - start);
+        std::size_t count = 0;
+        if (in.held_cr) {
+            start[0] = '\r';
+            count = 1;
+            in.held_cr = false;
+        }
+        std::size_t got = fetch(in, start + count, room - count);
+        if (got == 0) {
+            in.at_end = true;
+        }
+        count += got;
+        if (void* stop = std::memchr(start, SUBSTITUTE, count)) {
+            count = static_cast<std::size_t>(static_cast<unsigned char*>(stop) - start);
+            in.at_end = true;
+        }
+        // A CR that ends the fill may be the first half of a CR LF split between two
+        // fills: it waits for the next one. At the very end it is an ordinary character.
+        if (!in.at_end && count > 0 && start[count - 1] == '\r') {
+            in.held_cr = true;
+            --count;
+        }
+        count = join_line_ends(start, count);
+        in.end = start + count;
+        if (count > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool open_input_file(InputStream& in, const char* name)
@@ -110,47 +147,6 @@ void close_input(InputStream& in)
     in.held_cr = false;
     reset_block(in);
 }
-
-namespace {
-
-// Appends translated bytes after the window's end until some came; false when the
-// input ends first. The block has room for two bytes at least after `end`.
-bool fill_after_end(InputStream& in)
-{
-    while (!in.at_end) {
-        unsigned char* const start = in.end;
-        const std::size_t room = static_cast<std::size_t>(in.block + INPUT_BLOCK_SIZE - start);
-        std::size_t count = 0;
-        if (in.held_cr) {
-            start[0] = '\r';
-            count = 1;
-            in.held_cr = false;
-        }
-        std::size_t got = fetch(in, start + count, room - count);
-        if (got == 0) {
-            in.at_end = true;
-        }
-        count += got;
-        if (void* stop = std::memchr(start, SUBSTITUTE, count)) {
-            count = static_cast<std::size_t>(static_cast<unsigned char*>(stop) - start);
-            in.at_end = true;
-        }
-        // A CR that ends the fill may be the first half of a CR LF split between two
-        // fills: it waits for the next one. At the very end it is an ordinary character.
-        if (!in.at_end && count > 0 && start[count - 1] == '\r') {
-            in.held_cr = true;
-            --count;
-        }
-        count = join_line_ends(start, count);
-        in.end = start + count;
-        if (count > 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 int read_char_refill(InputStream& in)
 {

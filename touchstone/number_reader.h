@@ -144,7 +144,7 @@ bool read_number_across(InputStream& in, double& value);
 // Skips blanks and comments, then reads a number as scan_number does. Stores into
 // `value` only when a number was found, and then returns true; the character that ends
 // the number stays unread. A number that runs past the end of the block is read whole.
-inline bool read_number(InputStream& in, double& value)
+[[gnu::always_inline]] inline bool read_number(InputStream& in, double& value)
 {
     const InputWindow window = input_window(in);
     const NumberScan scan = scan_number(window.first, window.last, value);
