@@ -5,9 +5,13 @@
 //
 // The fuzz data is taken as doubles: eight bytes each as a bit pattern, and, when it
 // begins with "t", the rest as a decimal text read by strtod, with its neighbours a few
-// units in the last place away (the values the fast path finds hardest).
+// units in the last place away (the values the fast path finds hardest). That text is
+// also read by the number scanner, which must give strtod's value and end (with the
+// scanner's two departures: a lone sign or full stop and a dangling exponent mark are
+// taken).
 #include "netlist/exponent_digits.h"
 #include "netlist/number_forms.h"
+#include "touchstone/number_reader.h"
 
 #include <bit>
 #include <cmath>
@@ -150,12 +154,50 @@ void check_value(double value)
             reference_fixed(value));
 }
 
+// strtod reads hexadecimal numbers, infinities and not-a-numbers too: those are left out.
+void check_scan(const std::string& text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && is_blank(static_cast<unsigned char>(text[at]))) {
+        ++at;
+    }
+    const std::size_t blanks = at;
+    at += at < text.size() && (text[at] == '+' || text[at] == '-');
+    const bool zero_x = at + 1 < text.size() && text[at] == '0' && (text[at + 1] | 0x20) == 'x';
+    if (at < text.size() && (zero_x || (!is_digit(static_cast<unsigned char>(text[at])) && text[at] != '.'))) {
+        return;
+    }
+    char* end = nullptr;
+    const double expected = std::strtod(text.c_str(), &end);
+    std::size_t expected_end = static_cast<std::size_t>(end - text.c_str());
+    const bool expected_found = expected_end != 0;
+    if (!expected_found) {
+        expected_end = at + (at < text.size() && text[at] == '.');
+    } else if (text.find_first_of("eE", blanks) >= expected_end && expected_end < text.size() &&
+               (text[expected_end] | 0x20) == 'e') {
+        ++expected_end;
+        expected_end += expected_end < text.size() && (text[expected_end] == '+' || text[expected_end] == '-');
+    }
+    const auto* const first = reinterpret_cast<const unsigned char*>(text.data());
+    double value = -12345.0;
+    const NumberScan scan = scan_number(first, first + text.size(), value);
+    const std::size_t got_end = static_cast<std::size_t>(scan.ptr - first);
+    if (scan.found != expected_found || got_end != expected_end ||
+        (expected_found && std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(expected))) {
+        std::fprintf(stderr, "\n*** scan of \"%s\": %s %.17g ending at %zu, strtod %s %.17g ending at %zu\n",
+                     text.c_str(), scan.found ? "found" : "none", value, got_end, expected_found ? "found" : "none",
+                     expected, expected_end);
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size > 0 && data[0] == 't') {
         std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+        check_scan(text);
         double value = std::strtod(text.c_str(), nullptr);
         double below = value, above = value;
         check_value(value);

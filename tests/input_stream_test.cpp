@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 namespace {
 
-// The stream carries its 64 KiB block: keep it off the test's stack.
+// The stream carries its block: keep it off the test's stack.
 std::unique_ptr<InputStream> memory_stream(std::string_view bytes)
 {
     auto in = std::make_unique<InputStream>();
@@ -146,4 +147,58 @@ TEST(InputStream, SkipPastLineFeed)
     auto cut = memory_stream("cut\x1A\nafter");
     skip_past_line_feed(*cut);
     EXPECT_EQ(read_char(*cut), END_OF_INPUT);
+}
+
+// A reader near the end of the first fill asks for a longer window: the bytes it has
+// not taken move to the front and the next fill follows them, its CR LF (one split
+// between the fills, too) read as LF and a 0x1A still ending the input.
+TEST(InputStream, ExtendedWindowKeepsTheUnreadBytes)
+{
+    struct Case {
+        std::string_view unread;  // the last bytes of the first fill
+        std::string_view after;   // the bytes after them
+        std::string_view window;  // the window once extended
+        bool more;                // extending brought more
+        bool final;               // known to end there: only once a fill found nothing more
+    };
+    using namespace std::string_view_literals;
+    const Case cases[] = {
+        {"12"sv, "34 5"sv, "1234 5"sv, true, false},
+        {"1\r"sv, "\n2"sv, "1\n2"sv, true, false},
+        {"a\r\n"sv, "\r\nb"sv, "a\n\nb"sv, true, false},
+        {"a\r"sv, "b"sv, "a\rb"sv, true, false},
+        {"x"sv, "\x1A" "yz"sv, "x"sv, false, true},
+        {"x\r"sv, "\x1A"sv, "x\r"sv, true, true},
+        {"x"sv, ""sv, "x"sv, false, true},
+    };
+    const std::size_t fill = INPUT_BLOCK_SIZE - 1;
+    for (const Case& c : cases) {
+        const std::string head = "line\n";
+        const std::string bytes = head + std::string(fill - head.size() - c.unread.size(), 'p') + std::string(c.unread) +
+                                  std::string(c.after);
+        auto in = memory_stream(bytes);
+        for (std::size_t i = 0; i < fill - c.unread.size(); ++i) {
+            read_char(*in);
+        }
+        EXPECT_EQ(extend_input_window(*in), c.more) << show_bytes(c.unread);
+        const InputWindow window = input_window(*in);
+        const std::string_view held(reinterpret_cast<const char*>(window.first),
+                                    static_cast<std::size_t>(window.last - window.first));
+        EXPECT_EQ(show_bytes(held), show_bytes(c.window)) << show_bytes(c.unread);
+        EXPECT_EQ(window.final, c.final) << show_bytes(c.unread);
+        EXPECT_EQ(current_line_number(*in), 2) << show_bytes(c.unread);
+        take_input(*in, window.last);
+        const auto line_feeds = std::count(c.window.begin(), c.window.end(), '\n');
+        EXPECT_EQ(current_line_number(*in), 2 + line_feeds) << show_bytes(c.unread);
+        EXPECT_EQ(read_char(*in), END_OF_INPUT) << show_bytes(c.unread);
+    }
+
+    // Unread bytes that fill the block leave no room: the window stays as it was.
+    const std::string digits(2 * INPUT_BLOCK_SIZE, '5');
+    auto full = memory_stream(digits);
+    push_back_char(*full, read_char(*full));
+    EXPECT_FALSE(extend_input_window(*full));
+    const InputWindow window = input_window(*full);
+    EXPECT_EQ(static_cast<std::size_t>(window.last - window.first), fill);
+    EXPECT_FALSE(window.final);
 }

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <random>
@@ -15,7 +17,7 @@
 
 namespace {
 
-// The stream carries its 64 KiB block: keep it off the test's stack.
+// The stream carries its block: keep it off the test's stack.
 std::unique_ptr<InputStream> memory_stream(std::string_view bytes)
 {
     auto in = std::make_unique<InputStream>();
@@ -23,108 +25,165 @@ std::unique_ptr<InputStream> memory_stream(std::string_view bytes)
     return in;
 }
 
+const unsigned char* bytes_of(std::string_view text)
+{
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+// What one scan of a whole text gives: the bits stored (or UNSET's) and the end offset.
+constexpr double UNSET = -12345.0;
+
+struct Scanned {
+    std::uint64_t bits;
+    std::size_t end;
+    bool found;
+    bool operator==(const Scanned&) const = default;
+};
+
+Scanned scan_text(std::string_view text)
+{
+    double value = UNSET;
+    const NumberScan scan = scan_number(bytes_of(text), bytes_of(text) + text.size(), value);
+    return {std::bit_cast<std::uint64_t>(value), static_cast<std::size_t>(scan.ptr - bytes_of(text)), scan.found};
+}
+
+// Everything the stream still holds.
+std::string rest_of(InputStream& in)
+{
+    std::string rest;
+    for (int c = read_char(in); c != END_OF_INPUT; c = read_char(in)) {
+        rest += static_cast<char>(c);
+    }
+    return rest;
+}
+
+// Blanks alone run on into any room after them.
+bool only_blanks(std::string_view text)
+{
+    return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
+}
+
 }  // namespace
 
-TEST(ReadNumber, FormsAndWhatStaysUnread)
+// One row per form: the text, the value stored (UNSET: none) and where the number ends.
+// Each is scanned as a whole text, with room after it (where the short reading takes the
+// usual numbers), and read from the input stream, which leaves the rest unread.
+TEST(NumberReader, FormsValuesAndEnds)
 {
-    constexpr double UNSET = -12345.0;
     constexpr double INF = std::numeric_limits<double>::infinity();
+    constexpr double MAX = std::numeric_limits<double>::max();
+    constexpr double TINY = std::numeric_limits<double>::denorm_min();
     struct Case {
-        const char* text;
-        double value;  // UNSET: nothing stored
-        int next;      // the character read after the number
+        std::string_view text;
+        double value;
+        std::size_t end;
     };
     const Case cases[] = {
-        {"42", 42.0, END_OF_INPUT},
-        {" \t\n\v\f\r7,", 7.0, ','},
-        {"+1.5x", 1.5, 'x'},
-        {"-.5e1,", -5.0, ','},
-        {"5.", 5.0, END_OF_INPUT},
-        {"007.250", 7.25, END_OF_INPUT},
-        {"0.000125", 0.000125, END_OF_INPUT},
-        {"1E2", 100.0, END_OF_INPUT},
-        {"2.5e-3!", 0.0025, '!'},
-        {"1.2.3", 1.2, '.'},
-        {"50OHM", 50.0, 'O'},
-        {"1ex", 1.0, 'x'},      // a dangling exponent: the "e" and its sign are consumed
-        {"1e+x", 1.0, 'x'},
-        {"1e 5", 1.0, ' '},
-        {"1e", 1.0, END_OF_INPUT},
-        {"0x1p3", 0.0, 'x'},    // no hexadecimal form
-        {"+x", UNSET, 'x'},     // a lone sign is consumed
-        {"-", UNSET, END_OF_INPUT},
-        {".e1", UNSET, 'e'},
-        {"e5", UNSET, 'e'},
-        {"inf", UNSET, 'i'},
-        {"nan", UNSET, 'n'},
-        {"", UNSET, END_OF_INPUT},
-        {"1e400", INF, END_OF_INPUT},
-        {"-1e400", -INF, END_OF_INPUT},
-        {"1.7976931348623159e308", INF, END_OF_INPUT},
-        {"1.7976931348623158e308", std::numeric_limits<double>::max(), END_OF_INPUT},
-        {"1e99999999999999999999999", INF, END_OF_INPUT},
-        {"1e-400", 0.0, END_OF_INPUT},
-        {"2.4e-324", 0.0, END_OF_INPUT},
-        {"4.9e-324", std::numeric_limits<double>::denorm_min(), END_OF_INPUT},
-        {"1e-310", 1e-310, END_OF_INPUT},
-        {"0e999999", 0.0, END_OF_INPUT},
-        {"9007199254740993", 9007199254740992.0, END_OF_INPUT},  // a tie goes to even
-        {"9007199254740993.0000000001", 9007199254740994.0, END_OF_INPUT},
-        {"0.1", 0.1, END_OF_INPUT},
+        {"42", 42.0, 2},
+        {" \t\n\v\f\r7,", 7.0, 7},
+        {"+1.5x", 1.5, 4},
+        {"-.5e1,", -5.0, 5},
+        {"5.", 5.0, 2},
+        {"007.250", 7.25, 7},
+        {"0.000125", 0.000125, 8},
+        {"1E2", 100.0, 3},
+        {"2.5e-3!", 0.0025, 6},
+        {"1.2.3", 1.2, 3},
+        {"50OHM", 50.0, 2},
+        {"1ex", 1.0, 2},  // a dangling exponent: the "e" and its sign are taken
+        {"1e+x", 1.0, 3},
+        {"1e 5", 1.0, 2},
+        {"1e", 1.0, 2},
+        {"1.e5", 1e5, 4},
+        {"0x1p3", 0.0, 1},  // no hexadecimal form
+        {"+x", UNSET, 1},   // a lone sign is taken
+        {"-", UNSET, 1},
+        {"-..5", UNSET, 2},
+        {".e1", UNSET, 1},
+        {"e5", UNSET, 0},
+        {"inf", UNSET, 0},
+        {"nan", UNSET, 0},
+        {"!1", UNSET, 0},  // in a text a "!" is no comment
+        {"", UNSET, 0},
+        {"   ", UNSET, 3},
+        {"1e400", INF, 5},
+        {"-1e400", -INF, 6},
+        {"1.7976931348623159e308", INF, 22},
+        {"1.7976931348623158e308", MAX, 22},
+        {"1e99999999999999999999999", INF, 25},
+        {"1e-0000000000000000000000000000000400", 0.0, 37},
+        {"1e-400", 0.0, 6},
+        {"2.4e-324", 0.0, 8},
+        {"2.5e-324", TINY, 8},
+        {"4.9e-324", TINY, 8},
+        {"1e-310", 1e-310, 6},
+        {"0e999999", 0.0, 8},
+        {"9007199254740993", 9007199254740992.0, 16},  // a tie goes to even
+        {"9007199254740993.0000000001", 9007199254740994.0, 27},
+        {"9007199254740992.5", 9007199254740992.0, 18},
+        {"12345678901234567890", 12345678901234567890.0, 20},
+        {"+123456789012345678901234567890.123e-10", 12345678901234567890.1234, 39},
+        {"0.1", 0.1, 3},
+        {"1e22", 1e22, 4},
+        {"1e23", 1e23, 4},
+        {"123e-23", 123e-23, 7},
+        // Edges of the short reading: exact scales, 15 and 16 digits, long exponents.
+        {"1.5e-22", 1.5e-22, 7},
+        {"9.5e24", 9.5e24, 6},
+        {"1234567.12345678", 1234567.12345678, 16},
+        {"1234567.123456789", 1234567.123456789, 17},
+        {"12345678.5", 12345678.5, 10},
+        {"0.1234567890123456", 0.1234567890123456, 18},
+        {"1.23456789e-005", 1.23456789e-5, 15},
+        {"-4.5E+100", -4.5e100, 9},
+        {"2.5e0001", 25.0, 8},
+        {"7.12345678e1234", INF, 15},
+        {"-0.0e5", -0.0, 6},
+    };
+    for (const Case& c : cases) {
+        const Scanned expected{std::bit_cast<std::uint64_t>(c.value), c.end, c.value != UNSET};
+        EXPECT_EQ(scan_text(c.text), expected) << show_bytes(c.text);
+        const std::string roomy = std::string(c.text) + std::string(64, ' ');
+        if (!only_blanks(c.text)) {
+            EXPECT_EQ(scan_text(roomy), expected) << show_bytes(c.text) << " with room after it";
+        }
+        double from_text = UNSET;
+        EXPECT_EQ(read_number_text(c.text, from_text), expected.found) << show_bytes(c.text);
+
+        if (c.text.starts_with('!') || only_blanks(c.text)) {
+            continue;  // a comment in the input: below
+        }
+        auto in = memory_stream(roomy);
+        double value = UNSET;
+        EXPECT_EQ(read_number(*in, value), expected.found) << show_bytes(c.text);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), expected.bits) << show_bytes(c.text);
+        EXPECT_EQ(show_bytes(rest_of(*in)), show_bytes(roomy.substr(c.end))) << show_bytes(c.text);
+    }
+}
+
+TEST(NumberReader, CommentsAreWhiteSpaceInTheInput)
+{
+    struct Case {
+        std::string_view text;
+        double value;  // UNSET: nothing stored
+        std::string_view rest;
+    };
+    const Case cases[] = {
+        {"!1", UNSET, ""},
+        {"! c 5\n 7,", 7.0, ","},
+        {" ! a\n\t! b\r\n-2x", -2.0, "x"},
+        {"!\n!\n", UNSET, ""},
+        {"1!2", 1.0, "!2"},
+        {"+!2\n3", UNSET, "!2\n3"},
+        {"!\x1A" "3", UNSET, ""},
     };
     for (const Case& c : cases) {
         auto in = memory_stream(c.text);
         double value = UNSET;
-        bool found = read_number(*in, value);
-        EXPECT_EQ(found, c.value != UNSET) << c.text;
-        EXPECT_EQ(value, c.value) << c.text;
-        EXPECT_EQ(read_char(*in), c.next) << c.text;
-
-        double from_text = UNSET;
-        EXPECT_EQ(read_number_text(c.text, from_text), found) << c.text;
-        EXPECT_EQ(from_text, c.value) << c.text;
+        EXPECT_EQ(read_number(*in, value), c.value != UNSET) << show_bytes(c.text);
+        EXPECT_EQ(value, c.value) << show_bytes(c.text);
+        EXPECT_EQ(show_bytes(rest_of(*in)), show_bytes(c.rest)) << show_bytes(c.text);
     }
-
-    auto in = memory_stream("-0 -0.0e5");
-    double value = UNSET;
-    read_number(*in, value);
-    EXPECT_TRUE(value == 0.0 && std::signbit(value));
-    value = UNSET;
-    read_number(*in, value);
-    EXPECT_TRUE(value == 0.0 && std::signbit(value));
-}
-
-TEST(ReadNumber, CommentsAreWhiteSpaceInTheInput)
-{
-    constexpr double UNSET = -12345.0;
-    struct Case {
-        const char* text;
-        double value;  // UNSET: nothing stored
-        int next;      // the character read after the number
-    };
-    const Case cases[] = {
-        {"!1", UNSET, END_OF_INPUT},
-        {"! c 5\n 7,", 7.0, ','},
-        {" ! a\n\t! b\r\n-2x", -2.0, 'x'},
-        {"!\n!\n", UNSET, END_OF_INPUT},
-        {"1!2", 1.0, '!'},
-        {"!\x1A" "3", UNSET, END_OF_INPUT},
-    };
-    for (const Case& c : cases) {
-        for (bool by_char : {false, true}) {
-            auto in = memory_stream(c.text);
-            double value = UNSET;
-            bool found = by_char ? read_number_by_char(*in, value) : read_number(*in, value);
-            EXPECT_EQ(found, c.value != UNSET) << c.text << by_char;
-            EXPECT_EQ(value, c.value) << c.text << by_char;
-            EXPECT_EQ(read_char(*in), c.next) << c.text << by_char;
-        }
-    }
-    // In a text, a "!" is no comment, and no number.
-    double value = UNSET;
-    EXPECT_FALSE(read_number_text("!1", value));
-    EXPECT_EQ(value, UNSET);
-
     auto in = memory_stream(" ! c\n\t1");
     EXPECT_TRUE(skip_to_number(*in));
     EXPECT_EQ(read_char(*in), '1');
@@ -132,9 +191,10 @@ TEST(ReadNumber, CommentsAreWhiteSpaceInTheInput)
     EXPECT_FALSE(skip_to_number(*empty));
 }
 
-TEST(ReadNumber, DigitsPastTheKeptOnesStillDecide)
+// Halfway between two doubles only a non-zero digit far past the 800th decides; the
+// longest numbers are longer than a block of the input and are still read whole.
+TEST(NumberReader, EveryDigitOfALongNumberCounts)
 {
-    // Halfway between two doubles: only a non-zero digit far past the 800th decides.
     const std::string tie = "9007199254740993";
     const std::string zeros(2000, '0');
     struct Case {
@@ -146,63 +206,78 @@ TEST(ReadNumber, DigitsPastTheKeptOnesStillDecide)
         {tie + "." + zeros + "1", 9007199254740994.0},
         {tie + zeros + "1e-2001", 9007199254740994.0},
         {"0." + zeros + "15e2001", 1.5},
-        // Ten million digits and no line feed: read in one pass, in bounded room.
+        {std::string(70, '3') + "e-70", 0.3333333333333333},
+        {std::string("0.").append(70, '0').append("1e71"), 1.0},
         {std::string("1").append(10000000, '0').append("e-10000000"), 1.0},
         {std::string("0.").append(10000000, '0').append("1"), 0.0},
         {std::string(10000000, '7'), INFINITY},
+        {std::string(INPUT_BLOCK_SIZE, '0').append(".").append(INPUT_BLOCK_SIZE, '0').append("25e+").append(std::to_string(INPUT_BLOCK_SIZE + 1)),
+         2.5},
     };
     for (const Case& c : cases) {
-        auto in = memory_stream(c.text);
-        double value = 0.0;
-        EXPECT_TRUE(read_number(*in, value));
-        EXPECT_EQ(value, c.value) << c.text.substr(0, 40);
-        EXPECT_EQ(read_char(*in), END_OF_INPUT);
+        const Scanned whole = scan_text(c.text);
+        EXPECT_EQ(whole.bits, std::bit_cast<std::uint64_t>(c.value)) << c.text.substr(0, 40);
+        EXPECT_EQ(whole.end, c.text.size()) << c.text.substr(0, 40);
+        for (const char* after : {"", " 5", ",", "-1"}) {
+            const std::string bytes = c.text + after;
+            auto in = memory_stream(bytes);
+            double value = 0.0;
+            EXPECT_TRUE(read_number(*in, value));
+            EXPECT_EQ(value, c.value) << c.text.substr(0, 40) << after;
+            EXPECT_EQ(rest_of(*in), after) << c.text.substr(0, 40);
+        }
+    }
+}
+
+// Numbers cut by the end of the first fill at every place: read from the input, each
+// gives what a scan of its whole text gives, and the rest stays unread.
+TEST(NumberReader, NumbersAcrossTheEndOfABlock)
+{
+    const std::size_t fill = INPUT_BLOCK_SIZE - 1;
+    const std::string_view texts[] = {
+        "1e",  "1e+",  "-.",   "+.5",  "00012", "1.e5", ".",     "-0",  "1.2.3", "1e-310", "4.9e-324",
+        "0.5", "1E-",  "1e400", "9007199254740993", "1234567.123456789", "-179.999999", "0.123456789",
+        "+123456789012345678901234567890.123e-10",
+    };
+    for (std::string_view text : texts) {
+        const Scanned whole = scan_text(text);
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            for (std::string_view after : {" 7", "\r\n7", "\x1A" "7"}) {
+                const std::string bytes = std::string(fill - cut, ' ') + std::string(text) + std::string(after);
+                auto in = memory_stream(bytes);
+                double value = UNSET;
+                EXPECT_EQ(read_number(*in, value), whole.found) << text << " cut after " << cut;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(value), whole.bits) << text << " cut after " << cut;
+                const std::string rest = std::string(text.substr(whole.end)) + std::string(after);
+                const std::string read = rest_of(*in);
+                EXPECT_EQ(show_bytes(read), show_bytes(after.starts_with('\x1A') ? rest.substr(0, rest.size() - 2)
+                                                       : after == "\r\n7" ? rest.substr(0, rest.size() - 3) + "\n7"
+                                                                          : rest))
+                    << text << " cut after " << cut;
+            }
+        }
+    }
+    // A CR LF split by the end of a fill between two numbers, and a line count after it.
+    for (std::size_t cut = 0; cut <= 3; ++cut) {
+        const std::string bytes = std::string(fill - 4 + cut, ' ') + "1.5\r\n2.5";
+        auto in = memory_stream(bytes);
+        double first = 0.0;
+        double second = 0.0;
+        EXPECT_TRUE(read_number(*in, first));
+        EXPECT_EQ(read_char(*in), '\n') << cut;
+        EXPECT_EQ(current_line_number(*in), 2) << cut;
+        EXPECT_TRUE(read_number(*in, second));
+        EXPECT_EQ(first, 1.5);
+        EXPECT_EQ(second, 2.5);
     }
 }
 
 namespace {
 
-// What one read gives: whether a number was found, the bits stored, the next character.
-struct ReadOutcome {
-    bool found;
-    std::uint64_t bits;
-    int next;
-    bool operator==(const ReadOutcome&) const = default;
-};
-
-constexpr double UNTOUCHED = -12345.0;
-
-ReadOutcome read_one(InputStream& in, bool (*reader)(InputStream&, double&))
+// Texts in the shape of the number rule, with something of its own shape after them.
+std::vector<std::string> random_number_texts()
 {
-    double value = UNTOUCHED;
-    bool found = reader(in, value);
-    int next = read_char(in);
-    push_back_char(in, next);  // the slot before the number's end must still be free
-    EXPECT_EQ(read_char(in), next);
-    return {found, std::bit_cast<std::uint64_t>(value), next};
-}
-
-std::string describe(const ReadOutcome& r)
-{
-    return (r.found ? "found " : "none ") + std::to_string(std::bit_cast<double>(r.bits)) + " next " +
-           std::to_string(r.next);
-}
-
-// Texts near the edges of the number rule, then random ones in its shape.
-std::vector<std::string> number_texts()
-{
-    std::vector<std::string> texts = {
-        "1e", "1e+", "1E-", "-.", "+.5", "00012", "1.e5", ".", "+", "-", "-0", "0.", "-0.0e5", "1.2.3",
-        "0e999999", "5.", ".5e-30", "007.250", "9007199254740993", "9007199254740992.5", "9007199254740993e-22",
-        "12345678901234567890", "1234567890123456789e3", "0.1", "1e22", "1e23", "123e-22", "123e-23",
-        "1e-310", "4.9e-324", "2.4e-324", "2.5e-324", "1.7976931348623158e308", "1.7976931348623159e308",
-        "1e400", "-1e-400", "1e-0000000000000000000000000000000400", "1e99999999999999999999999",
-        "0.000000000000000000000000123456789012345678", "+123456789012345678901234567890.123e-10",
-        std::string(70, '3') + "e-70", std::string("0.").append(70, '0').append("1e71"),
-        // Edges of the short reading: exact scales, 15 and 16 digits, long exponents.
-        "1.5e-21", "1.5e-22", "9.5e23", "9.5e24", "1234567.12345678", "1234567.123456789", "12345678.5",
-        "0.123456789012345", "0.1234567890123456", "1.23456789e-005", "-4.5E+100", "2.5e0001", "7.12345678",
-    };
+    std::vector<std::string> texts;
     std::mt19937_64 random(20240611);
     auto below = [&](unsigned n) { return static_cast<unsigned>(random() % n); };
     auto digits = [&](unsigned most) {
@@ -212,11 +287,9 @@ std::vector<std::string> number_texts()
         }
         return d;
     };
-    for (int i = 0; i < 4000; ++i) {
-        std::string text = std::string("\0+-", 3).substr(below(3), 1);
-        if (text == std::string(1, '\0')) {
-            text.clear();
-        }
+    const char* const endings[] = {"", " ", "\n", "y", ",", ".", "e", "E", "+", "-", "!", "/", ":", "5", "e+"};
+    for (int i = 0; i < 6000; ++i) {
+        std::string text = std::string("  +-").substr(below(4), 1);
         text += digits(below(4) == 0 ? 25 : 8);
         if (below(2) == 0) {
             text += '.' + digits(below(4) == 0 ? 25 : 10);
@@ -226,66 +299,53 @@ std::vector<std::string> number_texts()
             text += std::string("+-").substr(below(3), 1);
             text += digits(4);
         }
-        texts.push_back(text);
+        texts.push_back(text + endings[below(std::size(endings))]);
     }
     return texts;
 }
 
-// What may follow a number: characters of its own shape, the two on either side of the
-// digits, and 0x1A, which ends the input right there.
-const char* const ENDINGS[] = {" ", "\n", "\r\n", "\t", "x", ",", ".", "e", "E", "+", "-", "!", "/", ":", "5",
-                               "\x1A", ""};
+// What strtod makes of a text, with the scanner's two departures: a sign and a full stop
+// that begin no number are taken, and so is a dangling exponent mark.
+Scanned by_strtod(const std::string& text)
+{
+    const char* const start = text.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(start, &end);
+    std::size_t at = static_cast<std::size_t>(end - start);
+    if (at == 0) {
+        at = std::min(text.find_first_not_of(" \n"), text.size());
+        at += text[at] == '+' || text[at] == '-';
+        at += text[at] == '.';
+        return {std::bit_cast<std::uint64_t>(UNSET), at, false};
+    }
+    const bool has_exponent = text.substr(0, at).find_first_of("eE") != std::string::npos;
+    if (!has_exponent && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        at += text[at] == '+' || text[at] == '-';
+    }
+    return {std::bit_cast<std::uint64_t>(value), at, true};
+}
 
 }  // namespace
 
-TEST(ReadNumber, InPlaceAgreesWithTheCharacterReader)
+// The C library's conversion rounds correctly too: every value and end must agree with
+// it, scanned as a text, with room after it, and read from the input stream.
+TEST(NumberReader, AgreesWithStrtod)
 {
-    const std::vector<std::string> texts = number_texts();
-    std::mt19937_64 random(7);
-    const std::size_t fill = INPUT_BLOCK_SIZE - 1;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::string& text = texts[i];
-        // Room after the number, so that the reading by whole words is used: a little,
-        // and enough for the widest word-at-a-time reading of short numbers.
-        for (const char* ending : ENDINGS) {
-            for (std::size_t room : {14u, 48u}) {
-                const std::string bytes = "  " + text + ending + "7" + std::string(room, ' ');
-                auto reference_in = memory_stream(bytes);
-                const ReadOutcome reference = read_one(*reference_in, read_number_by_char);
-                auto in = memory_stream(bytes);
-                // The block filled first, as it is for every number but a file's first.
-                push_back_char(*in, read_char(*in));
-                EXPECT_EQ(read_one(*in, read_number), reference)
-                    << show_bytes(bytes) << ": character reader " << describe(reference);
-
-                // A word holds the same number unless the read above ran on into the "7";
-                // in a word 0x1A is just a character that ends the number.
-                const std::string word = text + ending;
-                if (reference.next == '7' || word.find('\x1A') != std::string::npos) {
-                    double from_text = UNTOUCHED;
-                    EXPECT_EQ(read_number_text(word, from_text), reference.found) << show_bytes(word);
-                    EXPECT_EQ(std::bit_cast<std::uint64_t>(from_text), reference.bits) << show_bytes(word);
-                }
-            }
+    for (const std::string& text : random_number_texts()) {
+        const Scanned expected = by_strtod(text);
+        EXPECT_EQ(scan_text(text), expected) << show_bytes(text);
+        if (only_blanks(text)) {
+            continue;
         }
-
-        // The same number cut by the end of the first fill at one place, every place for
-        // the hand-picked texts: the in-place reading must give way without a trace.
-        const std::string tail = text + " 7";
-        auto reference_in = memory_stream(tail);
-        const ReadOutcome reference = read_one(*reference_in, read_number_by_char);
-        std::vector<std::size_t> cuts;
-        if (i < 42) {
-            for (std::size_t cut = 0; cut <= text.size(); ++cut) {
-                cuts.push_back(cut);
-            }
-        } else if (i % 20 == 0) {
-            cuts.push_back(random() % (text.size() + 1));
-        }
-        for (std::size_t cut : cuts) {
-            const std::string bytes = std::string(fill - cut, ' ') + tail;
-            auto in = memory_stream(bytes);
-            EXPECT_EQ(read_one(*in, read_number), reference) << show_bytes(text) << " cut after " << cut;
+        const std::string roomy = text + std::string(48, ' ');
+        EXPECT_EQ(scan_text(roomy), expected) << show_bytes(text) << " with room after it";
+        if (text.find('!') == std::string::npos) {
+            auto in = memory_stream(roomy);
+            double value = UNSET;
+            EXPECT_EQ(read_number(*in, value), expected.found) << show_bytes(text);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(value), expected.bits) << show_bytes(text);
+            EXPECT_EQ(rest_of(*in), roomy.substr(expected.end)) << show_bytes(text);
         }
         if (HasFailure()) {
             return;  // one text's failures tell the fault; thousands more only bury it

@@ -68,6 +68,43 @@ std::size_t join_line_ends(unsigned char* start, std::size_t count)
     return static_cast<std::size_t>(write - start);
 }
 
+// Appends translated bytes after the window's end until some came; false when the
+// input ends first. The block has room for two bytes at least after `end`.
+bool fill_after_end(InputStream& in)
+{
+    while (!in.at_end) {
+        unsigned char* const start = in.end;
+        const std::size_t room = static_cast<std::size_t>(in.block + INPUT_BLOCK_SIZE - start);
+        std::size_t count = 0;
+        if (in.held_cr) {
+            start[0] = '\r';
+            count = 1;
+            in.held_cr = false;
+        }
+        std::size_t got = fetch(in, start + count, room - count);
+        if (got == 0) {
+            in.at_end = true;
+        }
+        count += got;
+        if (void* stop = std::memchr(start, SUBSTITUTE, count)) {
+            count = static_cast<std::size_t>(static_cast<unsigned char*>(stop) - start);
+            in.at_end = true;
+        }
+        // A CR that ends the fill may be the first half of a CR LF split between two
+        // fills: it waits for the next one. At the very end it is an ordinary character.
+        if (!in.at_end && count > 0 && start[count - 1] == '\r') {
+            in.held_cr = true;
+            --count;
+        }
+        count = join_line_ends(start, count);
+        in.end = start + count;
+        if (count > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool open_input_file(InputStream& in, const char* name)
@@ -117,38 +154,27 @@ int read_char_refill(InputStream& in)
     // went into the slot it came from.
     in.line_feeds_passed += line_feeds_in(in.block + 1, in.end);
     reset_block(in);
-    while (!in.at_end) {
-        unsigned char* const start = in.block + 1;
-        std::size_t count = 0;
-        if (in.held_cr) {
-            start[0] = '\r';
-            count = 1;
-            in.held_cr = false;
-        }
-        std::size_t got = fetch(in, start + count, INPUT_BLOCK_SIZE - 1 - count);
-        if (got == 0) {
-            in.at_end = true;
-        }
-        count += got;
-        if (void* stop = std::memchr(start, SUBSTITUTE, count)) {
-            count = static_cast<std::size_t>(static_cast<unsigned char*>(stop) - start);
-            in.at_end = true;
-        }
-        // A CR that ends the fill may be the first half of a CR LF split between two
-        // fills: it waits for the next one. At the very end it is an ordinary character.
-        if (!in.at_end && count > 0 && start[count - 1] == '\r') {
-            in.held_cr = true;
-            --count;
-        }
-        count = join_line_ends(start, count);
-        in.next = start;
-        in.end = start + count;
-        if (count > 0) {
-            return *in.next++;
-        }
+    if (fill_after_end(in)) {
+        return *in.next++;
     }
     reset_block(in);
     return END_OF_INPUT;
+}
+
+bool extend_input_window(InputStream& in)
+{
+    unsigned char* const start = in.block + 1;
+    const std::size_t unread = static_cast<std::size_t>(in.end - in.next);
+    if (in.at_end || unread + 2 > INPUT_BLOCK_SIZE - 1) {
+        return false;
+    }
+    if (in.next > start) {
+        in.line_feeds_passed += line_feeds_in(start, in.next);
+    }
+    std::memmove(start, in.next, unread);
+    in.next = start;
+    in.end = start + unread;
+    return fill_after_end(in);
 }
 
 long long current_line_number(const InputStream& in)

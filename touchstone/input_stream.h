@@ -1,5 +1,6 @@
 // The input side of the text conventions: bytes in large blocks, CR LF read as LF,
-// 0x1A ending the input, an end of input distinct from every byte, one push-back.
+// 0x1A ending the input, an end of input distinct from every byte, one push-back; and
+// for a reader that takes many bytes at once, a window onto the unread ones.
 #pragma once
 
 #include <cstddef>
@@ -56,3 +57,27 @@ void skip_byte_order_mark(InputStream& in);
 
 // Pushing back END_OF_INPUT does nothing: the input simply stays at its end.
 void push_back_char(InputStream& in, int c);
+
+// The unread bytes of the block, already translated. `final`: nothing follows `last`,
+// so a reader that ran into it has seen all there is.
+struct InputWindow {
+    const unsigned char* first;
+    const unsigned char* last;
+    bool final;
+};
+
+inline InputWindow input_window(const InputStream& in)
+{
+    return {in.next, in.end, in.at_end};
+}
+
+// The reader of a window took its bytes up to `to`, which lies in that window.
+inline void take_input(InputStream& in, const unsigned char* to)
+{
+    in.next = in.block + (to - in.block);
+}
+
+// Keeps the unread bytes and makes the window longer: they move to the front of the
+// block and more of the input follows them. False when nothing more came: the input has
+// ended (the window is then final) or the unread bytes fill the block.
+bool extend_input_window(InputStream& in);

@@ -5,12 +5,10 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
-// Digits past these cannot change a correctly rounded double, except as a sticky
-// non-zero: a value halfway between two doubles has at most 767 significant digits.
-constexpr int KEPT_DIGITS = 800;
 // The exponent stops growing here; any larger one overflows or underflows all the same.
 constexpr long long EXPONENT_CAP = 1000000000000000LL;
 // Past these decimal positions every double is infinite or zero.
@@ -33,128 +31,6 @@ inline bool exact_product(long long digit_count, std::uint64_t mantissa, long lo
     magnitude = scale < 0 ? exact / EXACT_POWERS_OF_TEN[-scale] : exact * EXACT_POWERS_OF_TEN[scale];
     return true;
 }
-
-struct StreamSource {
-    InputStream& in;
-    int get() { return read_char(in); }
-    void unget(int c) { push_back_char(in, c); }
-};
-
-struct TextSource {
-    const char* next;
-    const char* end;
-    int get() { return next != end ? static_cast<unsigned char>(*next++) : END_OF_INPUT; }
-    void unget(int c)
-    {
-        if (c != END_OF_INPUT) {
-            --next;
-        }
-    }
-};
-
-template <typename Source>
-bool parse_number(Source& source, double& value)
-{
-    int c = source.get();
-    while (is_blank(c)) {
-        c = source.get();
-    }
-    bool negative = false;
-    if (c == '+' || c == '-') {
-        negative = c == '-';
-        c = source.get();
-    }
-
-    // The value is 0.(digits) times ten to `position`.
-    char digits[KEPT_DIGITS + 1 + 32];
-    int kept = 0;
-    unsigned long long mantissa = 0;  // the first MANTISSA_DIGITS kept digits
-    bool sticky = false;
-    long long position = 0;
-    bool any_digit = false;
-    bool seen_point = false;
-    bool seen_nonzero = false;
-    for (;; c = source.get()) {
-        if (is_digit(c)) {
-            any_digit = true;
-            if (c != '0' || seen_nonzero) {
-                seen_nonzero = true;
-                if (kept < MANTISSA_DIGITS) {
-                    mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-                }
-                if (kept < KEPT_DIGITS) {
-                    digits[kept++] = static_cast<char>(c);
-                } else if (c != '0') {
-                    sticky = true;
-                }
-                if (!seen_point) {
-                    ++position;
-                }
-            } else if (seen_point) {
-                --position;
-            }
-        } else if (c == '.' && !seen_point) {
-            seen_point = true;
-        } else {
-            break;
-        }
-    }
-    if (!any_digit) {
-        // A lone sign or full stop is consumed, and nothing is stored.
-        source.unget(c);
-        return false;
-    }
-
-    long long exponent = 0;
-    if (c == 'e' || c == 'E') {
-        // A dangling "e" or "e+" is consumed and leaves the value before it.
-        c = source.get();
-        bool exponent_negative = false;
-        if (c == '+' || c == '-') {
-            exponent_negative = c == '-';
-            c = source.get();
-        }
-        while (is_digit(c)) {
-            if (exponent < EXPONENT_CAP) {
-                exponent = exponent * 10 + (c - '0');
-            }
-            c = source.get();
-        }
-        if (exponent_negative) {
-            exponent = -exponent;
-        }
-    }
-    source.unget(c);
-
-    constexpr double INFINITE = std::numeric_limits<double>::infinity();
-    double magnitude = 0.0;
-    if (kept > 0) {
-        long long decimal = position + exponent;
-        if (decimal > OVERFLOW_POSITION) {
-            magnitude = INFINITE;
-        } else if (!exact_product(kept, mantissa, decimal - kept, magnitude) && decimal >= UNDERFLOW_POSITION) {
-            int length = kept;
-            if (sticky) {
-                digits[length++] = '1';
-            }
-            char* text_end = digits + length;
-            *text_end++ = 'e';
-            text_end = std::to_chars(text_end, digits + sizeof digits, decimal - length).ptr;
-            auto result = std::from_chars(digits, text_end, magnitude);
-            if (result.ec == std::errc::result_out_of_range) {
-                magnitude = decimal > 0 ? INFINITE : 0.0;
-            }
-        }
-    }
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
-
-enum class Scan { NUMBER, NO_NUMBER, UNDECIDED };
-
-// Longer numbers go to the character reader, whose digit buffer and sticky digit are
-// the tested answer for them; real files hold at most about 25 characters.
-constexpr std::ptrdiff_t LONGEST_IN_PLACE = 64;
 
 // Takes the digits from `s` on into `mantissa` and returns where they stop. Eight
 // bytes at a time where the block has them: a digit run's length is what a per-byte
@@ -184,67 +60,70 @@ inline const unsigned char* take_digits(const unsigned char* s, const unsigned c
     return s;
 }
 
-// Reads the number that starts at `p` (past any blanks) without copying it; `taken` is
-// the count of characters consumed, also when no number is found. UNDECIDED when the
-// text up to `end` cannot settle the number: it runs into `end` and more may follow
-// (`end_is_final` false), or it is longer than LONGEST_IN_PLACE. The value is the one
-// parse_number gives: both round correctly.
-inline Scan scan_in_place(const unsigned char* const p, const unsigned char* const end, bool end_is_final,
-                   std::size_t& taken, double& value)
+// The blanks before a number.
+const unsigned char* skip_blanks(const unsigned char* p, const unsigned char* last)
 {
+    while (p != last && is_blank(*p)) {
+        ++p;
+        // The data lines of wide networks start with a long indent.
+        while (last - p >= 8 && std::memcmp(p, "        ", 8) == 0) {
+            p += 8;
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+NumberScan scan_number_general(const unsigned char* const first, const unsigned char* const last, double& value)
+{
+    const unsigned char* const p = skip_blanks(first, last);
     const unsigned char* s = p;
     bool negative = false;
-    if (s != end && (*s == '+' || *s == '-')) {
+    if (s != last && (*s == '+' || *s == '-')) {
         negative = *s == '-';
         ++s;
     }
     const unsigned char* const mantissa_start = s;
     // All the digits, leading zeros included; it wraps past 19 digits and is then unused.
     std::uint64_t mantissa = 0;
-    s = take_digits(s, end, mantissa);
+    s = take_digits(s, last, mantissa);
     const unsigned char* const integer_end = s;
     const unsigned char* fraction_start = s;
-    if (s != end && *s == '.') {
+    if (s != last && *s == '.') {
         fraction_start = ++s;
-        s = take_digits(s, end, mantissa);
+        s = take_digits(s, last, mantissa);
     }
     const unsigned char* const mantissa_end = s;
     const std::ptrdiff_t fraction_digits = mantissa_end - fraction_start;
     const std::ptrdiff_t digit_count = (integer_end - mantissa_start) + fraction_digits;
     if (digit_count == 0) {
-        // No digit: the sign and full stop are consumed, what stopped them is not.
-        if (s == end && !end_is_final) {
-            return Scan::UNDECIDED;
-        }
-        taken = static_cast<std::size_t>(s - p);
-        return Scan::NO_NUMBER;
+        // No digit: the sign and full stop are taken, what stopped them is not.
+        return {s, false};
     }
 
     long long exponent = 0;
     const unsigned char* number_end = mantissa_end;
-    if (s != end && (*s == 'e' || *s == 'E')) {
+    if (s != last && (*s == 'e' || *s == 'E')) {
         ++s;
         bool exponent_negative = false;
-        if (s != end && (*s == '+' || *s == '-')) {
+        if (s != last && (*s == '+' || *s == '-')) {
             exponent_negative = *s == '-';
             ++s;
         }
         const unsigned char* const exponent_start = s;
-        while (s != end && is_digit(*s)) {
+        while (s != last && is_digit(*s)) {
             if (exponent < EXPONENT_CAP) {
                 exponent = exponent * 10 + (*s - '0');
             }
             ++s;
         }
         if (s != exponent_start) {
-            number_end = s;  // a dangling "e" or "e+" is consumed but not converted
+            number_end = s;  // a dangling "e" or "e+" is taken but not converted
         }
         if (exponent_negative) {
             exponent = -exponent;
         }
-    }
-    if ((s == end && !end_is_final) || s - p > LONGEST_IN_PLACE) {
-        return Scan::UNDECIDED;
     }
 
     double magnitude = 0.0;
@@ -272,105 +151,86 @@ inline Scan scan_in_place(const unsigned char* const p, const unsigned char* con
         } else if (decimal > OVERFLOW_POSITION) {
             magnitude = INFINITE;
         } else {
-            const char* const first = reinterpret_cast<const char*>(mantissa_start);
-            const char* const last = reinterpret_cast<const char*>(number_end);
-            auto result = std::from_chars(first, last, magnitude);
-            if (result.ec == std::errc::result_out_of_range) {
+            // The text from the first digit to the exponent's last is what from_chars takes,
+            // however many digits it holds.
+            const char* const text_first = reinterpret_cast<const char*>(mantissa_start);
+            const char* const text_last = reinterpret_cast<const char*>(number_end);
+            if (std::from_chars(text_first, text_last, magnitude).ec == std::errc::result_out_of_range) {
                 magnitude = decimal > 0 ? INFINITE : 0.0;
-            } else if (result.ec != std::errc() || result.ptr != last) {
-                return Scan::UNDECIDED;
             }
         }
     }
     value = negative ? -magnitude : magnitude;
-    taken = static_cast<std::size_t>(s - p);
-    return Scan::NUMBER;
+    return {s, true};
 }
-
-}  // namespace
-
-namespace {
-
-// The blanks before every number: kept in the number read itself, which runs once for
-// every number of the file.
-inline bool skip_white_space(InputStream& in)
-{
-    for (;;) {
-        while (in.next != in.end && is_blank(*in.next)) {
-            ++in.next;
-            // The data lines of wide networks start with a long indent.
-            while (in.end - in.next >= 8 && std::memcmp(in.next, "        ", 8) == 0) {
-                in.next += 8;
-            }
-        }
-        if (in.next != in.end) {
-            if (*in.next != '!') {
-                return true;
-            }
-            skip_past_line_feed(in);
-            continue;
-        }
-        if (read_char_refill(in) == END_OF_INPUT) {
-            return false;
-        }
-        --in.next;
-    }
-}
-
-}  // namespace
 
 bool skip_to_number(InputStream& in)
 {
-    return skip_white_space(in);
-}
-
-bool read_number_general(InputStream& in, double& value)
-{
-    if (!skip_white_space(in)) {
-        return false;
-    }
-    // Once the input has ended, the block's end is the end of the input for good.
-    std::size_t taken = 0;
-    switch (scan_in_place(in.next, in.end, in.at_end, taken, value)) {
-    case Scan::NUMBER:
-        in.next += taken;
-        return true;
-    case Scan::NO_NUMBER:
-        in.next += taken;
-        return false;
-    case Scan::UNDECIDED:
-        break;
-    }
-    return read_number_by_char(in, value);
-}
-
-bool read_number_by_char(InputStream& in, double& value)
-{
-    int c = read_char(in);
-    while (is_blank(c) || c == '!') {
-        if (c == '!') {
+    for (;;) {
+        const InputWindow window = input_window(in);
+        const unsigned char* const p = skip_blanks(window.first, window.last);
+        take_input(in, p);
+        if (p != window.last) {
+            if (*p != '!') {
+                return true;
+            }
             skip_past_line_feed(in);
+        } else if (!extend_input_window(in)) {
+            return false;
         }
-        c = read_char(in);
     }
-    push_back_char(in, c);
-    StreamSource source{in};
-    return parse_number(source, value);
 }
 
-bool read_number_text(std::string_view text, double& value)
+namespace {
+
+// A number whose text fills the block and goes on: it is gathered as the input moves on.
+// Where it ends is found on its shape, the text with every run of digits cut to one
+// digit, which the scanner ends at the same place and which stays a few bytes long.
+bool read_long_number(InputStream& in, double& value)
 {
-    const auto* const start = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* const end = start + text.size();
-    const unsigned char* p = start;
-    while (p != end && is_blank(*p)) {
-        ++p;
+    std::vector<unsigned char> text;
+    std::vector<unsigned char> shape;
+    for (;;) {
+        const InputWindow window = input_window(in);
+        const std::size_t known = shape.size();
+        shape.insert(shape.end(), window.first, window.last);
+        double ignored = 0.0;
+        const NumberScan scan = scan_number(shape.data(), shape.data() + shape.size(), ignored);
+        const unsigned char* const stop = window.first + (scan.ptr - (shape.data() + known));
+        text.insert(text.end(), window.first, stop);
+        take_input(in, stop);
+        if (stop != window.last || window.final) {
+            break;
+        }
+        std::size_t kept = 0;
+        for (const unsigned char c : shape) {
+            if (!is_digit(c) || kept == 0 || !is_digit(shape[kept - 1])) {
+                shape[kept++] = c;
+            }
+        }
+        shape.resize(kept);
+        extend_input_window(in);  // the window is empty: a fresh fill, or the end
     }
-    std::size_t taken = 0;
-    Scan scan = scan_in_place(p, end, true, taken, value);
-    if (scan != Scan::UNDECIDED) {
-        return scan == Scan::NUMBER;
+    return scan_number(text.data(), text.data() + text.size(), value).found;
+}
+
+}  // namespace
+
+bool read_number_across(InputStream& in, double& value)
+{
+    if (!skip_to_number(in)) {
+        return false;
     }
-    TextSource source{text.data(), text.data() + text.size()};
-    return parse_number(source, value);
+    for (;;) {
+        const InputWindow window = input_window(in);
+        const NumberScan scan = scan_number(window.first, window.last, value);
+        if (scan.ptr != window.last || window.final) {
+            take_input(in, scan.ptr);
+            return scan.found;
+        }
+        // The number may go on after the window: keep it and read further.
+        if (!extend_input_window(in) && !input_window(in).final) {
+            return read_long_number(in, value);
+        }
+    }
 }

@@ -1,5 +1,6 @@
-// Number reading as the formatted input of a double ("%lf") does it, from the input
-// stream or from a word of text, correctly rounded through std::from_chars.
+// Number reading as the formatted input of a double ("%lf") does it: one scanner over a
+// range of bytes, correctly rounded through std::from_chars, and its use on the input
+// stream and on a word of text.
 #pragma once
 
 #include "touchstone/digit_words.h"
@@ -22,43 +23,53 @@ inline bool is_digit(int c)
     return static_cast<unsigned>(c - '0') < 10u;
 }
 
-// Passes over blanks and comments: a "!" runs to the end of its line (or of the input)
-// and counts as white space. False when the input ends first.
-bool skip_to_number(InputStream& in);
+// Where a scan stopped: past the number, or past the sign and full stop that began no
+// number (`found` false, nothing stored). A scan that stops at `last` may not have seen
+// the whole number; whoever holds more text after `last` scans again with it.
+struct NumberScan {
+    const unsigned char* ptr;
+    bool found;
+};
 
-// read_number for every number that the short reading below does not settle.
-bool read_number_general(InputStream& in, double& value);
+// scan_number for every number that the short reading inside it does not settle.
+NumberScan scan_number_general(const unsigned char* first, const unsigned char* last, double& value);
 
-// The usual number of a data line, read in place with no call: after a blank or two, an
+// The number at the start of [first, last), after any blanks: an optional sign, digits
+// with at most one full stop and, after a digit, an optional exponent ("e" or "E", an
+// optional sign, digits; a dangling "e" or "e+" is taken and leaves the value before it).
+// Stores into `value` only when a number was found.
+//
+// The usual number of a data line is read here with no call: after a blank or two, an
 // optional sign, 1 to 7 integer digits, a full stop with 1 to 15 digits and an optional
 // exponent of at most three digits, its digits exact as a double and valued with one
-// rounding, all well inside the block. False for anything else, with nothing consumed.
-// Its digits are found and valued eight at a time, with no branch on how many there are
-// before the full stop, which is what the angles of a file vary in.
-inline bool read_short_number(InputStream& in, double& value)
+// rounding, all well before `last`. Its digits are found and valued eight at a time,
+// with no branch on how many there are before the full stop, which is what the angles
+// of a file vary in. It is the hottest code of a conversion: always inlined, as the
+// compilers would not always choose for a function of its size.
+[[gnu::always_inline]] inline NumberScan scan_number(const unsigned char* first, const unsigned char* last, double& value)
 {
-    const unsigned char* s = in.next;
     // Blanks, sign, integer word, full stop, two fraction words, exponent and the end.
     constexpr std::ptrdiff_t MOST_BLANKS = 16;
     constexpr std::ptrdiff_t ROOM = MOST_BLANKS + 32;
-    if (in.end - s < ROOM) {
-        return false;
+    if (last - first < ROOM) {
+        return scan_number_general(first, last, value);
     }
+    const unsigned char* s = first;
     // A line feed and an indent, too: line numbers are counted per block.
     const unsigned char* const blanks_end = s + MOST_BLANKS;
     while (s != blanks_end && is_blank(*s)) {
         ++s;
     }
-    const unsigned char first = *s;
-    const bool negative = first == '-';
-    s += (first == '-' || first == '+') ? 1 : 0;
+    const unsigned char lead = *s;
+    const bool negative = lead == '-';
+    s += (lead == '-' || lead == '+') ? 1 : 0;
     const std::uint64_t integer_word = load_word(s);
     const std::uint64_t integer_flags = non_digit_flags(integer_word);
     const int integer_digits = std::countr_zero(integer_flags) / 8;
     // A word of eight digits has no flag; no digit or no full stop after them is left
     // to the general reading too.
     if (static_cast<unsigned>(integer_digits - 1) > 6u || s[integer_digits] != '.') {
-        return false;
+        return scan_number_general(first, last, value);
     }
     // The integer digits and the first fraction digits joined into one word: a single
     // valuing for the usual number of eight or nine digits.
@@ -73,7 +84,7 @@ inline bool read_short_number(InputStream& in, double& value)
         const int digits = std::countr_zero(joined_flags) / 8;
         fraction_digits = digits - integer_digits;
         if (fraction_digits == 0) {
-            return false;
+            return scan_number_general(first, last, value);
         }
         mantissa = leading_digits_value(joined_word, digits);
     } else {
@@ -82,7 +93,7 @@ inline bool read_short_number(InputStream& in, double& value)
         const int rest_digits = std::countr_zero(non_digit_flags(rest_word)) / 8;
         fraction_digits = 8 - integer_digits + rest_digits;
         if (integer_digits + fraction_digits > 15) {
-            return false;
+            return scan_number_general(first, last, value);
         }
         // As leading_digits_value, also for no digit (a word of '0's): shifted in two steps.
         const std::uint64_t rest =
@@ -97,7 +108,7 @@ inline bool read_short_number(InputStream& in, double& value)
         const bool exponent_negative = *e == '-';
         e += (*e == '-' || *e == '+') ? 1 : 0;
         if (!is_digit(*e)) {
-            return false;  // a dangling "e"
+            return scan_number_general(first, last, value);  // a dangling "e"
         }
         int exponent = *e++ - '0';
         if (is_digit(*e)) {
@@ -105,35 +116,49 @@ inline bool read_short_number(InputStream& in, double& value)
             if (is_digit(*e)) {
                 exponent = exponent * 10 + (*e++ - '0');
                 if (is_digit(*e)) {
-                    return false;
+                    return scan_number_general(first, last, value);
                 }
             }
         }
         scale += exponent_negative ? -exponent : exponent;
         s = e;
         if (scale < -EXACT_POWER_LIMIT || scale > EXACT_POWER_LIMIT) {
-            return false;
+            return scan_number_general(first, last, value);
         }
     }
     const double exact = static_cast<double>(mantissa);
     const double magnitude = scale < 0 ? exact / EXACT_POWERS_OF_TEN[-scale] : exact * EXACT_POWERS_OF_TEN[scale];
     // The sign by its bit: whether an angle is negative is a coin toss for a branch.
     value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) | (std::uint64_t{negative} << 63));
-    in.next = const_cast<unsigned char*>(s);
-    return true;
+    return {s, true};
 }
 
-// Skips blanks and comments, then reads an optional sign, digits with at most one full stop and,
-// after a digit, an optional exponent. Stores into `value` only when a number was
-// found, and then returns true; the character that ends the number stays unread.
-inline bool read_number(InputStream& in, double& value)
+// Passes over blanks and comments in the input: a "!" runs to the end of its line (or of
+// the input) and counts as white space. False when the input ends first.
+bool skip_to_number(InputStream& in);
+
+// read_number for a number that its first scan does not settle: after a comment, at the
+// end of the window, or no number at all.
+bool read_number_across(InputStream& in, double& value);
+
+// Skips blanks and comments, then reads a number as scan_number does. Stores into
+// `value` only when a number was found, and then returns true; the character that ends
+// the number stays unread. A number that runs past the end of the block is read whole.
+[[gnu::always_inline]] inline bool read_number(InputStream& in, double& value)
 {
-    return read_short_number(in, value) || read_number_general(in, value);
+    const InputWindow window = input_window(in);
+    const NumberScan scan = scan_number(window.first, window.last, value);
+    if (scan.found && scan.ptr != window.last) {
+        take_input(in, scan.ptr);
+        return true;
+    }
+    return read_number_across(in, value);
 }
-// The same rule read one character at a time through read_char, with no look at the
-// block. read_number gives way to it when a number runs to the block's end; it is the
-// yardstick that the in-place reading is tested against.
-bool read_number_by_char(InputStream& in, double& value);
+
 // The same rule applied to a text (a word of the option line, an impedance typed on
 // the command line), where a "!" is no comment; characters after the number are ignored.
-bool read_number_text(std::string_view text, double& value);
+inline bool read_number_text(std::string_view text, double& value)
+{
+    const auto* const first = reinterpret_cast<const unsigned char*>(text.data());
+    return scan_number(first, first + text.size(), value).found;
+}
