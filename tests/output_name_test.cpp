@@ -12,7 +12,8 @@ struct NameCase {
     std::string subcircuit;
 };
 
-TEST(OutputName, FollowsTheLastFullStopOfTheWholeName)
+// The extension is looked for in the file name alone, and a leading "." does not start one.
+TEST(OutputName, ExtensionOfTheFileNameItself)
 {
     const std::string long_stem(300, 'x');
     const NameCase cases[] = {
@@ -22,11 +23,22 @@ TEST(OutputName, FollowsTheLastFullStopOfTheWholeName)
         {"filter", "filter.lib", "filter"},
         {"mixer.", "mixer.lib", "mixer"},
         {"meas/amp.s2p", "meas/amp.lib", "meas/amp"},
-        {"data.old/amp", "data.lib", "data"},
-        {".s2p", ".lib", ""},
         {"amp.lib", "amp.lib", "amp"},
         {"../up/amp.s2p", "../up/amp.lib", "../up/amp"},
         {"two words.s2p", "two words.lib", "two_words"},
+        // A "." only in a directory part: the library stays beside the input.
+        {"data.old/amp", "data.old/amp.lib", "data.old/amp"},
+        {"./amp", "./amp.lib", "./amp"},
+        {"../d/amp", "../d/amp.lib", "../d/amp"},
+        {"/abs.d/x.y/amp", "/abs.d/x.y/amp.lib", "/abs.d/x.y/amp"},
+        {"data.old/amp.s2p", "data.old/amp.lib", "data.old/amp"},
+        // A leading "." marks a hidden file, not an extension.
+        {".amp", ".amp.lib", ".amp"},
+        {".s2p", ".s2p.lib", ".s2p"},
+        {"meas/.amp", "meas/.amp.lib", "meas/.amp"},
+        {".amp.s2p", ".amp.lib", ".amp"},
+        {"meas/.amp.s2p", "meas/.amp.lib", "meas/.amp"},
+        // No file name at all: nothing that can be opened, shown for completeness.
         {"", ".lib", ""},
         // No capacity applies: a stem of any length comes through whole.
         {long_stem + ".s2p", long_stem + ".lib", long_stem},
@@ -55,6 +67,36 @@ TEST(OutputName, SubcircuitNameHasNoSpiceSeparators)
         OutputName name = derive_output_name(c.input);
         EXPECT_EQ(name.output_name, c.output) << c.input;
         EXPECT_EQ(name.subcircuit_name, c.subcircuit) << c.input;
+    }
+}
+
+// Each byte outside a well-formed UTF-8 sequence becomes "_"; the file name keeps it.
+TEST(OutputName, SubcircuitNameIsValidUtf8)
+{
+    struct Utf8Case {
+        const char* what;
+        std::string stem;
+        std::string subcircuit;
+    };
+    const Utf8Case cases[] = {
+        {"Latin-1 e acute", "\xe9t\xe9", "_t_"},
+        {"two, three and four bytes", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x93\xa1", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x93\xa1"},
+        {"edges of the ranges", "\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xf0\x90\x80\x80\xf4\x8f\xbf\xbf",
+         "\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xf0\x90\x80\x80\xf4\x8f\xbf\xbf"},
+        {"lone continuation bytes", "a\x80\xbf" "b", "a__b"},
+        {"overlong forms", "\xc0\xaf\xc1\xbf\xe0\x9f\xbf\xf0\x8f\xbf\xbf", "___________"},
+        {"surrogate", "\xed\xa0\x80", "___"},
+        {"above U+10FFFF", "\xf4\x90\x80\x80\xf5\x80\x80\x80", "________"},
+        {"bytes never in UTF-8", "\xfe\xff", "__"},
+        {"sequence cut short by a letter", "\xe2\x82x\xf0\x9f\x93y", "__x___y"},
+        {"sequence cut short by the end", "amp\xe2\x82", "amp__"},
+        {"sequence cut short by a blank", "\xc3 \xa9", "___"},
+        {"valid after invalid", "\xff\xc3\xa9", "_\xc3\xa9"},
+    };
+    for (const Utf8Case& c : cases) {
+        OutputName name = derive_output_name(c.stem + ".s2p");
+        EXPECT_EQ(name.output_name, c.stem + ".lib") << c.what;
+        EXPECT_EQ(name.subcircuit_name, c.subcircuit) << c.what;
     }
 }
 
