@@ -346,7 +346,13 @@ TEST(OutputFile, SignalledRunLeavesNoTemporaryFile)
             words.insert(words.begin(), {"-c", "trap '' HUP; exec \"$0\" \"$@\"", QUORVEL_BINARY});
             program = "/bin/sh";
         }
+        // The other runs of this program ignore SIGPIPE, which a child would inherit.
+        struct sigaction by_default {};
+        by_default.sa_handler = SIG_DFL;
+        struct sigaction kept {};
+        sigaction(SIGPIPE, &by_default, &kept);
         const pid_t pid = launch_program(program, words, dir.path(), null_fd, null_fd, STDERR_FILENO);
+        sigaction(SIGPIPE, &kept, nullptr);
         close(null_fd);
         ASSERT_GT(pid, 0);
 
