@@ -100,7 +100,16 @@ void release_signals()
 #else  // Standard C signals only: no mask, and removing the file is the best it can do.
 
 using Handler = void (*)(int);
-constexpr int CAUGHT[] = {SIGINT, SIGTERM};
+constexpr int CAUGHT[] = {
+    SIGINT,
+    SIGTERM,
+#ifdef SIGHUP
+    SIGHUP,
+#endif
+#ifdef SIGPIPE
+    SIGPIPE,
+#endif
+};
 constexpr std::size_t CAUGHT_COUNT = sizeof CAUGHT / sizeof CAUGHT[0];
 Handler previous[CAUGHT_COUNT];
 bool installed[CAUGHT_COUNT];
