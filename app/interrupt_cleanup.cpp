@@ -10,6 +10,7 @@
 
 #if defined(_POSIX_VERSION)
 #define QUORVEL_POSIX_SIGNALS 1
+#include <signal.h>
 #else
 #include <cstdio>
 #endif
@@ -45,7 +46,7 @@ void remove_and_raise_again(int signal_number)
             sigaction(signal_number, &previous[i], nullptr);
         }
     }
-    raise(signal_number);
+    std::raise(signal_number);
 }
 
 sigset_t caught_set()
