@@ -142,17 +142,7 @@ TEST(RunDriver, OpeningTheFiles)
          },
          {"amp.s2p", "50", "50"}, "", TWO_POINTS + COMPLETED, 0, {"amp.lib", "amp.s2p"}, "amp.lib",
          ".SUBCKT amp 1 2 3 \r\n", false},
-        {"empty stem",
-         [](const TempDir& dir) { write_file(dir.file(".s2p"), AMP); },
-         {".s2p", "50", "50"}, "", TWO_POINTS + COMPLETED, 0, {".lib", ".s2p"}, ".lib",
-         ".SUBCKT  1 2 3 \r\n", false},
-        {"full stop in a directory part",
-         [](const TempDir& dir) {
-             fs::create_directory(dir.file("data.old"));
-             write_file(dir.file("data.old/amp"), AMP);
-         },
-         {"data.old/amp", "50", "50"}, "", TWO_POINTS + COMPLETED, 0, {"data.lib", "data.old"},
-         "data.lib", ".SUBCKT data 1 2 3 \r\n", false},
+        // Where the library goes for each kind of name: output_name_test.cpp.
         // Names are held whole, however long: no truncation of the file name or the
         // subcircuit name.
         {"long name",
