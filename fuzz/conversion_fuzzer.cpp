@@ -256,13 +256,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string console = read_whole(space.console);
 
     RunSetting setting{static_cast<int>(c.words.size()), c.answer, c.input_name->same_file,
-                       announced_ports(c.input_name->name)};
+                       announced_ports(c.input_name->name), {}};
+    if (c.words.size() >= 3) {
+        setting.impedance_words.assign(c.words.begin() + 1, c.words.end());
+    }
     ConsoleReport report;
     if (std::string problem = check_console(console, setting, status, report); !problem.empty()) {
         fail(c, status, console, "console: " + problem);
     }
     if (read_whole(space.work / input_path) != c.input) {
         fail(c, status, console, "the input file changed");
+    }
+    if (std::string problem = check_named_lines(c.input, report); !problem.empty()) {
+        fail(c, status, console, "console: " + problem);
     }
 
     const fs::path output_path = fs::path(c.input_name->library).lexically_normal();

@@ -12,9 +12,10 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
-
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -111,6 +112,7 @@ struct RealFileRun {
     std::size_t points;
     const char* impedance;    // as the impedance comment line shows it for every port
     std::string stop = {};    // the reader's stop message, where the records end early
+    std::string noise = {};   // the note after the count message, where noise data ends them
 };
 
 // Every real file converts through the port-count dialogue. Each library must be whole:
@@ -122,9 +124,8 @@ TEST(EndToEnd, RealFilesConvert)
     const RealFileRun runs[] = {
         {"ro,1.s1p", 1, 201, "50.000000"},
         {"RS_ZVR_1.20_beta_f.s2p", 2, 1, "50.000000"},
-        // The noise block starts again at 400 MHz: the reading stops there.
-        {"BFU520_05V0_010mA_NF_SP.s2p", 2, 37, "50.000000",
-         stop_message(" 2.000000e+009")},
+        // The noise block starts again at 400 MHz: the network data ends there.
+        {"BFU520_05V0_010mA_NF_SP.s2p", 2, 37, "50.000000", {}, noise_message(58)},
         // No "R" on the option line: the Touchstone reference of 50 ohms.
         {"hfss_twoport.s2p", 2, 101, "50.000000"},
         {"Clarity_example.S2P", 2, 40, "50.000000"},
@@ -143,7 +144,7 @@ TEST(EndToEnd, RealFilesConvert)
         Conversion conversion =
             convert_file(dir, run.name, touchstone, {}, std::to_string(run.ports) + "\n", library_name);
         EXPECT_EQ(conversion.run.exit_status, 0);
-        EXPECT_EQ(conversion.run.out, BANNER + PROMPT + "\n" + run.stop + count_message(run.points) + COMPLETED);
+        EXPECT_EQ(conversion.run.out, BANNER + PROMPT + "\n" + run.stop + count_message(run.points) + run.noise + COMPLETED);
         EXPECT_EQ(read_file(dir.file(run.name)), touchstone) << "the input must stay as it was";
 
         const std::string& library = conversion.library;
@@ -213,10 +214,9 @@ TEST(EndToEnd, ReaderRules)
          one_port_library("one", {"* MHz S MA R 50"}, "50.000000", OHMS_50,
                           {"+( 0.000000e+000, 5.000000e-001, 0.000000e+000)"})},
         {"a negative first frequency", "# MHz S MA R 50\n-1 0.5 0\n",
-         asked + stop_message(" 0.000000e+000") + count_message(0) + COMPLETED,
-         one_port_library("one", {"* MHz S MA R 50"}, "50.000000", OHMS_50, {})},
+         asked + first_record_stop_message(2) + count_message(0) + NO_DATA, ""},
         {"comments everywhere, a byte-order mark, words in another order",
-         "\xEF\xBB\xBF! bom\n# MHz MA S R 50.0\n\n! # GHz in a later comment\n100 0.5!x\n  -170 ! end\n\t! between\n"
+         "\xEF\xBB\xBF! bom\n# MHz MA S R 50.0\n\n! # GHz in a later comment\n100 0.5 -170!x\n  \t! between\n"
          "200 0.4 170!",
          asked + count_message(2) + COMPLETED,
          one_port_library("one", {"* bom", "* MHz MA S R 50.0"}, "50.000000", OHMS_50, load_rows)},
@@ -234,8 +234,7 @@ TEST(EndToEnd, ReaderRules)
          ".SUBCKT one 1 2 \r\n* MHz RI!x\r\n* Z1=50.000000\r\n\r\n" + OHMS_50 +
              "\r\n*S11 FREQ REAL IMAG\r\nE11 11 2 FREQ {V(10,2)}= R_I\r\n"
              "+( 1.000000e+008, 5.000000e-001,-1.700000e+002)\r\n\r\n.ENDS\r\n"},
-        {"no record after the header", "# MHz S MA R 50\n\n! nothing\n", asked + count_message(0) + COMPLETED,
-         one_port_library("one", {"* MHz S MA R 50"}, "50.000000", OHMS_50, {})},
+        {"no record after the header", "# MHz S MA R 50\n\n! nothing\n", asked + count_message(0) + NO_DATA, ""},
         {"values beyond a record", "! c\n# MHz S MA R 50\n100 0.5 -170 ! ok\n200 0.4 170 0.3 9\n300 0.4 170 8\n",
          asked + count_message(3) + values_beyond_message(4) + COMPLETED,
          one_port_library("one", {"* c", "* MHz S MA R 50"}, "50.000000", OHMS_50,
@@ -610,14 +609,20 @@ TEST(EndToEnd, Version2Refusals)
     }
 
     // Without [Version] as its first line that is neither empty nor a comment, a file is
-    // read as version 1: the first keyword after the option line stops the reading.
-    for (const std::string& touchstone : {"! c\n# MHz S RI R 50\n[Version] 2.0\n" + ports + data,
-                                          "1\n[Version] 2.0\n# MHz S RI R 50\n" + ports + data,
-                                          "[Version 2.0\n# MHz S RI R 50\n" + ports + data}) {
+    // read as version 1: the first keyword after the option line stops the reading, and
+    // with no point read the run is refused.
+    const std::pair<std::string, long long> version_1_files[] = {
+        {"! c\n# MHz S RI R 50\n[Version] 2.0\n" + ports + data, 3},
+        {"1\n[Version] 2.0\n# MHz S RI R 50\n" + ports + data, 4},
+        {"[Version 2.0\n# MHz S RI R 50\n" + ports + data, 3},
+    };
+    for (const auto& [touchstone, line] : version_1_files) {
         SCOPED_TRACE(touchstone);
         TempDir dir;
         Conversion conversion = convert_file(dir, "v2.s2p", touchstone, {"50", "50"}, "", "v2.lib");
         EXPECT_EQ(show_bytes(conversion.run.out),
-                  show_bytes(BANNER + stop_message(" 0.000000e+000") + count_message(0) + COMPLETED));
+                  show_bytes(BANNER + first_record_stop_message(line) + count_message(0) + NO_DATA));
+        EXPECT_EQ(conversion.run.exit_status, 1);
+        EXPECT_FALSE(file_exists(dir.file("v2.lib")));
     }
 }

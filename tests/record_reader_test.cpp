@@ -30,7 +30,7 @@ void prepare_network(NetworkData& network, const TouchstoneHeader& header, int p
     if (!typed.empty()) {
         PortValues impedances{};
         for (std::size_t p = 0; p < typed.size(); ++p) {
-            impedances[p] = impedance_from_word(typed[p]);
+            impedances[p] = impedance_from_word(typed[p]).value();
         }
         arguments.impedances = impedances;
     }
@@ -77,12 +77,13 @@ std::string one_port_records(int count)
 TEST(RecordReader, PairOrder)
 {
     for (int ports : {1, 2, 3, 8}) {
-        // Frequency 1, then the numbers 1, 2, 3 ... five to a line, each line ending in a
-        // comment, so that records run over several lines; then a second record at 2.
+        // Frequency 1, then the numbers 1, 2, 3 ...; from 3 ports on five to a line, each
+        // line ending in a comment, so that records run over several lines; then a second
+        // record at 2.
         std::string record = "1";
         int pairs = ports * ports;
         for (int i = 1; i <= 2 * pairs; ++i) {
-            record += i % 5 == 0 ? " ! row\n" : " ";
+            record += i % 5 == 0 && ports > 2 ? " ! row\n" : " ";
             record += std::to_string(i);
         }
         record += " ! rest of the last line\n";
@@ -153,8 +154,6 @@ TEST(RecordReader, HowTheReadingEnds)
         {"1 1 1\n  \n\n! c\n2 2 2\n", ENDED, {1, 2}},
         {"\n! c\n1 1 1\n", ENDED, {1}},
         {"\t! c\n\t! d\n1 1 1\n", ENDED, {1}},
-        {"1 1 ! c\n  1\n2 ! c\n2 2\n", ENDED, {1, 2}},
-        {"1.0!x\n1 1\n2!\n2!\n2!", ENDED, {1, 2}},
         {"1 1 1\n! 0 0 0", ENDED, {1}},
         // White space of any kind may follow the last record.
         {"1 1 1\n\t\t\n2 2 2\n", ENDED, {1, 2}},
@@ -166,8 +165,6 @@ TEST(RecordReader, HowTheReadingEnds)
         {"1 1 1\n2 2 2\n! no line feed", ENDED, {1, 2}},
         {"1 1 1\n\x1A" "0 2 2\n", ENDED, {1}},
         {"1 1 1\n2 2 2 ! c\x1A\n0 0 0", ENDED, {1, 2}},
-        // A record with too few numbers takes them from the next line, whose rest is lost.
-        {"1 1\n2 2 2\n3 3 3\n", ENDED, {1, 3}},
         // A record that lacks a number is not stored with zeros in its place.
         {"1 1 1\n2 2", stop_at_1, {1}},
         {"1 1 1\n2", stop_at_1, {1}},
@@ -216,9 +213,9 @@ TEST(RecordReader, ValuesBeyondARecord)
         {"1 1 1\n2 2 9", 1, 0},
         // A 2-port file read as one port: the rest of every line is left over.
         {"1 1 1 2 2 3 3 4 4\n2 1 1 2 2 3 3 4 4\n", 1, 1},
-        // A record broken over two lines whose second line goes on.
-        {"1 1 1 2 2\n3 3 4 4 7\n", 2, 2},
-        {"1 1 1 2 2\n3 3 4 4\n", 2, 0},
+        // A 3-port record broken over two lines whose second line goes on.
+        {"1 1 1 2 2 3 3 4 4 5 5\n6 6 7 7 8 8 9 9 7\n", 3, 2},
+        {"1 1 1 2 2 3 3 4 4 5 5\n6 6 7 7 8 8 9 9\n", 3, 0},
     };
     for (const Case& c : cases) {
         RecordRun run = run_records(c.bytes, c.ports);
@@ -407,7 +404,6 @@ TEST(RecordReader, MatricesWithoutSStopTheReading)
         {1, "# MHz Y RI R 50\n1 -1 0\n", 0, 0},                  // I + y singular
         {1, "# MHz Y RI R 50\n1 1 0\n2 -1 0\n3 1 0\n", 1, 1e6},
         {1, "# MHz Z RI R 50\n1 1 0\n2 1e999 0\n", 1, 1e6},      // not finite
-        {1, "# MHz Z RI R 0\n1 1 0\n", 0, 0},                    // no reference to convert with
         {1, "# MHz H RI R 50\n1 1 0\n", 0, 0},                   // H is a 2-port's
         {3, "# MHz G RI R 50\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0\n", 0, 0},
         {2, "# GHz Z RI R 50\n1 1 0 1 0 1 0 1 0\n1.5 -1 0 0 0 0 0 -1 0\n", 1, 1e9},
@@ -420,7 +416,7 @@ TEST(RecordReader, MatricesWithoutSStopTheReading)
         EXPECT_EQ(run.result.stop_frequency_hz, c.stop_hz);
     }
     // An S file is stored as read, whatever its values.
-    RecordRun s = run_stage("# MHz S RI R 0\n1 1e999 -1\n", 1);
+    RecordRun s = run_stage("# MHz S RI R 50\n1 1e999 -1\n", 1);
     EXPECT_EQ(s.network.points.count(), 1);
     EXPECT_EQ(s.network.points.pair(1, 1, 1).second, -1.0);
 }

@@ -155,6 +155,32 @@ bool read_number_across(InputStream& in, double& value);
     return read_number_across(in, value);
 }
 
+// read_number_on_line for a number that its first scan does not settle.
+bool read_number_on_line_across(InputStream& in, double& value);
+
+// read_number for a record that must lie on one line: a line feed, a "!" or the end of
+// the input before the number means that its line has ended, and then nothing is
+// stored, nothing of the next line is taken, and the result is false.
+[[gnu::always_inline]] inline bool read_number_on_line(InputStream& in, double& value)
+{
+    const InputWindow window = input_window(in);
+    double read = 0.0;
+    const NumberScan scan = scan_number(window.first, window.last, read);
+    if (scan.found && scan.ptr != window.last) {
+        // A line feed can only be among the blanks that the scan passed before the number.
+        const unsigned char* p = window.first;
+        while (*p != '\n' && is_blank(*p)) {
+            ++p;
+        }
+        if (*p != '\n') {
+            take_input(in, scan.ptr);
+            value = read;
+            return true;
+        }
+    }
+    return read_number_on_line_across(in, value);
+}
+
 // The same rule applied to a text (a word of the option line, an impedance typed on
 // the command line), where a "!" is no comment; characters after the number are ignored.
 inline bool read_number_text(std::string_view text, double& value)
