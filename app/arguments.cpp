@@ -3,7 +3,6 @@
 #include "touchstone/letter_case.h"
 #include "touchstone/number_reader.h"
 
-#include <cmath>
 #include <string>
 
 Result<Arguments> parse_arguments(int argument_count, const char* const* arguments)
@@ -56,7 +55,7 @@ Result<double> impedance_from_word(std::string_view word)
             const std::string_view unit(reinterpret_cast<const char*>(scan.ptr),
                                         static_cast<std::size_t>(last - scan.ptr));
             const bool ohms = unit.empty() || equal_ignoring_case(unit, "ohm") || equal_ignoring_case(unit, "ohms");
-            if (ohms && std::isfinite(value) && value > 0.0) {
+            if (ohms && is_resistance(value)) {
                 return value;
             }
         }

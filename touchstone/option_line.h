@@ -4,7 +4,6 @@
 
 #include "model/network_data.h"
 
-#include <limits>
 #include <string_view>
 
 // The Touchstone format's own choices for a word that the option line leaves out.
@@ -24,13 +23,6 @@ struct OptionLine {
     // The first of them, or DEFAULT_REFERENCE_RESISTANCE when there is none.
     double reference_resistance;
 };
-
-// A reference that a model can be built on: 0, negative or infinite ohms give resistors
-// that no simulator takes, or none at all.
-inline bool is_resistance(double ohms)
-{
-    return ohms > 0.0 && ohms < std::numeric_limits<double>::infinity();
-}
 
 // `text` is the line after its "#"; a "!" ends the words, also inside one. Words are
 // split at blanks and compared without regard to ASCII letter case. When a kind of word
