@@ -31,28 +31,25 @@ struct NumberScan {
     bool found;
 };
 
-// scan_number for every number that the short reading inside it does not settle.
+// scan_number for every number that the short reading does not settle.
 NumberScan scan_number_general(const unsigned char* first, const unsigned char* last, double& value);
 
-// The number at the start of [first, last), after any blanks: an optional sign, digits
-// with at most one full stop and, after a digit, an optional exponent ("e" or "E", an
-// optional sign, digits; a dangling "e" or "e+" is taken and leaves the value before it).
-// Stores into `value` only when a number was found.
-//
-// The usual number of a data line is read here with no call: after a blank or two, an
-// optional sign, 1 to 7 integer digits, a full stop with 1 to 15 digits and an optional
-// exponent of at most three digits, its digits exact as a double and valued with one
-// rounding, all well before `last`. Its digits are found and valued eight at a time,
-// with no branch on how many there are before the full stop, which is what the angles
-// of a file vary in. It is the hottest code of a conversion: always inlined, as the
-// compilers would not always choose for a function of its size.
-[[gnu::always_inline]] inline NumberScan scan_number(const unsigned char* first, const unsigned char* last, double& value)
+// The usual number of a data line, read with no call: after a blank or two, an optional
+// sign, 1 to 7 integer digits, a full stop with 1 to 15 digits and an optional exponent
+// of at most three digits, its digits exact as a double and valued with one rounding,
+// all well before `last`. Returns the end of the number, or null for every other text,
+// which scan_number leaves to the general reading. Its digits are found and valued
+// eight at a time, with no branch on how many there are before the full stop, which is
+// what the angles of a file vary in. It is the hottest code of a conversion: always
+// inlined, as the compilers would not always choose for a function of its size.
+[[gnu::always_inline]] inline const unsigned char* scan_short_number(const unsigned char* first, const unsigned char* last,
+                                                                     double& value)
 {
     // Blanks, sign, integer word, full stop, two fraction words, exponent and the end.
     constexpr std::ptrdiff_t MOST_BLANKS = 16;
     constexpr std::ptrdiff_t ROOM = MOST_BLANKS + 32;
     if (last - first < ROOM) {
-        return scan_number_general(first, last, value);
+        return nullptr;
     }
     const unsigned char* s = first;
     // A line feed and an indent, too: line numbers are counted per block.
@@ -69,7 +66,7 @@ NumberScan scan_number_general(const unsigned char* first, const unsigned char* 
     // A word of eight digits has no flag; no digit or no full stop after them is left
     // to the general reading too.
     if (static_cast<unsigned>(integer_digits - 1) > 6u || s[integer_digits] != '.') {
-        return scan_number_general(first, last, value);
+        return nullptr;
     }
     // The integer digits and the first fraction digits joined into one word: a single
     // valuing for the usual number of eight or nine digits.
@@ -84,7 +81,7 @@ NumberScan scan_number_general(const unsigned char* first, const unsigned char* 
         const int digits = std::countr_zero(joined_flags) / 8;
         fraction_digits = digits - integer_digits;
         if (fraction_digits == 0) {
-            return scan_number_general(first, last, value);
+            return nullptr;
         }
         mantissa = leading_digits_value(joined_word, digits);
     } else {
@@ -93,7 +90,7 @@ NumberScan scan_number_general(const unsigned char* first, const unsigned char* 
         const int rest_digits = std::countr_zero(non_digit_flags(rest_word)) / 8;
         fraction_digits = 8 - integer_digits + rest_digits;
         if (integer_digits + fraction_digits > 15) {
-            return scan_number_general(first, last, value);
+            return nullptr;
         }
         // As leading_digits_value, also for no digit (a word of '0's): shifted in two steps.
         const std::uint64_t rest =
@@ -108,7 +105,7 @@ NumberScan scan_number_general(const unsigned char* first, const unsigned char* 
         const bool exponent_negative = *e == '-';
         e += (*e == '-' || *e == '+') ? 1 : 0;
         if (!is_digit(*e)) {
-            return scan_number_general(first, last, value);  // a dangling "e"
+            return nullptr;  // a dangling "e"
         }
         int exponent = *e++ - '0';
         if (is_digit(*e)) {
@@ -116,21 +113,34 @@ NumberScan scan_number_general(const unsigned char* first, const unsigned char* 
             if (is_digit(*e)) {
                 exponent = exponent * 10 + (*e++ - '0');
                 if (is_digit(*e)) {
-                    return scan_number_general(first, last, value);
+                    return nullptr;
                 }
             }
         }
         scale += exponent_negative ? -exponent : exponent;
         s = e;
         if (scale < -EXACT_POWER_LIMIT || scale > EXACT_POWER_LIMIT) {
-            return scan_number_general(first, last, value);
+            return nullptr;
         }
     }
     const double exact = static_cast<double>(mantissa);
     const double magnitude = scale < 0 ? exact / EXACT_POWERS_OF_TEN[-scale] : exact * EXACT_POWERS_OF_TEN[scale];
     // The sign by its bit: whether an angle is negative is a coin toss for a branch.
     value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) | (std::uint64_t{negative} << 63));
-    return {s, true};
+    return s;
+}
+
+
+// The number at the start of [first, last), after any blanks: an optional sign, digits
+// with at most one full stop and, after a digit, an optional exponent ("e" or "E", an
+// optional sign, digits; a dangling "e" or "e+" is taken and leaves the value before it).
+// Stores into `value` only when a number was found.
+inline NumberScan scan_number(const unsigned char* first, const unsigned char* last, double& value)
+{
+    if (const unsigned char* const end = scan_short_number(first, last, value)) {
+        return {end, true};
+    }
+    return scan_number_general(first, last, value);
 }
 
 // Passes over blanks and comments in the input: a "!" runs to the end of its line (or of
@@ -146,10 +156,10 @@ bool read_number_across(InputStream& in, double& value);
 // the number stays unread. A number that runs past the end of the block is read whole.
 [[gnu::always_inline]] inline bool read_number(InputStream& in, double& value)
 {
+    // The short reading needs room after the number, so what it settles is settled.
     const InputWindow window = input_window(in);
-    const NumberScan scan = scan_number(window.first, window.last, value);
-    if (scan.found && scan.ptr != window.last) {
-        take_input(in, scan.ptr);
+    if (const unsigned char* const end = scan_short_number(window.first, window.last, value)) {
+        take_input(in, end);
         return true;
     }
     return read_number_across(in, value);

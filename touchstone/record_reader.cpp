@@ -55,7 +55,8 @@ template <bool ONE_LINE, typename Slot>
 bool read_pairs(InputStream& in, const TouchstoneHeader& header, int ports, Slot slot)
 {
     bool complete = true;
-    auto read_pair = [&](ValuePair& pair) {
+    // Inlined by force: called as a function, the pair costs a tenth more of the reading.
+    auto read_pair = [&](ValuePair& pair) __attribute__((always_inline)) {
         complete = read_record_number<ONE_LINE>(in, pair.first) && complete;
         complete = read_record_number<ONE_LINE>(in, pair.second) && complete;
     };
