@@ -39,7 +39,7 @@ bool convert_record(const TouchstoneHeader& header, const NetworkData& network, 
 
 // A number of a record, from its own line only (ONE_LINE) or from wherever it stands.
 template <bool ONE_LINE>
-bool read_record_number(InputStream& in, double& value)
+[[gnu::always_inline]] inline bool read_record_number(InputStream& in, double& value)
 {
     if constexpr (ONE_LINE) {
         return read_number_on_line(in, value);
