@@ -498,8 +498,10 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
     auto parameter = [digits](int l, int m) {
         return std::to_string(l) + (digits ? "" : "_") + std::to_string(m);
     };
-    auto inner = [digits](int p) { return digits ? std::to_string(10 * p) : "W" + std::to_string(p); };
-    auto chain = [digits, &parameter](int l, int m) { return (digits ? "" : "C") + parameter(l, m); };
+    auto inner = [digits](int p) {
+        return digits ? std::to_string(10 * p) : std::string("W").append(std::to_string(p));
+    };
+    auto chain = [digits, &parameter](int l, int m) { return std::string(digits ? "" : "C").append(parameter(l, m)); };
     for (int port = 1; port <= n; ++port) {
         const double z = number_of(z_text[static_cast<std::size_t>(port - 1)]);
         const std::string p = std::to_string(port);

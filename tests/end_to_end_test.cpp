@@ -152,7 +152,8 @@ TEST(EndToEnd, NinePortLibraryWholeBytes)
     for (int l = 1; l <= 9; ++l) {
         for (int m = 1; m <= 9; ++m) {
             const std::string index = std::to_string(l) + "_" + std::to_string(m);
-            const std::string end = m < 9 ? "C" + std::to_string(l) + "_" + std::to_string(m + 1) : "10";
+            const std::string next = std::to_string(l) + "_" + std::to_string(m + 1);
+            const std::string end = m < 9 ? "C" + next : "10";
             expected += "*S" + index + " FREQ MAG PHASE\r\n";
             expected += "E" + index + " C" + index + " " + end + " FREQ {V(W" + std::to_string(m) + ",10)}= MAG\r\n";
             for (int k = 1; k <= 2; ++k) {

@@ -91,11 +91,13 @@ TEST(NodeNames, NoTwoNodesOrElementsShareAName)
         for (int p = 1; p <= ports; ++p) {
             node(name_of(put_pin, p));
             node(name_of(put_port_inner_node, names, p));
-            element("R" + name_of(put_port_index, p) + "N");
-            element("R" + name_of(put_port_index, p) + "P");
+            const std::string port_index = name_of(put_port_index, p);
+            element("R" + port_index + "N");
+            element("R" + port_index + "P");
             for (int m = 1; m <= ports; ++m) {
                 node(name_of(put_chain_node, names, p, m));
-                element("E" + name_of(put_parameter_index, names, p, m));
+                const std::string parameter_index = name_of(put_parameter_index, names, p, m);
+                element("E" + parameter_index);
             }
         }
         node(name_of(put_reference_node, names));

@@ -85,7 +85,8 @@ std::string first_line(const std::string& name, int ports)
 {
     std::string line = ".SUBCKT " + name;
     for (int pin = 1; pin <= ports + 1; ++pin) {
-        line += " " + std::to_string(pin);
+        line += ' ';
+        line += std::to_string(pin);
     }
     return line + " \r\n";
 }
