@@ -161,10 +161,12 @@ int run_conversion(int argument_count, const char* const* arguments)
         // The prompt must be on the console before the read blocks.
         std::fflush(stdout);
         // The answer for a name that announces more ports than one character answers, or
-        // for a version 2 file, is a whole number; the file is looked at only when its
-        // name does not decide.
+        // for a version 2 file, is a whole number. A name that announces a count decides:
+        // up to 8 ports the answer stays one character, whatever version the file is, and
+        // the file is looked at only when its name announces none.
         const bool whole_number =
-            announces_many_ports(command.input_name) || input_is_version_2(command.input_name);
+            announces_many_ports(command.input_name) ||
+            (port_count_in_name(command.input_name).empty() && input_is_version_2(command.input_name));
         const Result<int> port_count = ask_port_count(whole_number);
         if (!port_count.ok()) {
             return refuse(port_count.refusal());

@@ -177,8 +177,10 @@ int dialogue_port_count(const RunSetting& setting, std::string& highest)
 {
     const std::string& answer = setting.answer;
     const std::string& announced = setting.announced_ports;
-    const bool whole_number = setting.version_2 || announced.size() > 1 ||
-                              (announced.size() == 1 && announced[0] > '0' + ONE_CHARACTER_PORTS);
+    // A name that announces a count decides; the file's version only where it announces none.
+    const bool whole_number = announced.size() > 1 ||
+                              (announced.size() == 1 && announced[0] > '0' + ONE_CHARACTER_PORTS) ||
+                              (announced.empty() && setting.version_2);
     if (!whole_number) {
         highest = std::to_string(ONE_CHARACTER_PORTS);
         if (answer.empty() || answer[0] < '0' || answer[0] > '0' + ONE_CHARACTER_PORTS) {

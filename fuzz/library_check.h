@@ -15,8 +15,8 @@ struct RunSetting {
     // The port count that the input name's ".sNp" ending announces, as the digits
     // without leading zeros; empty when the name has no such ending.
     std::string announced_ports;
-    // The input file is of version 2 (reads_as_version_2): the dialogue then takes a
-    // whole number, as for a name that announces more than 8 ports.
+    // The input file is of version 2 (reads_as_version_2): for a name that announces no
+    // count, the dialogue then takes a whole number, as for one that announces more than 8.
     bool version_2;
 };
 

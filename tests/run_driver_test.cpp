@@ -215,6 +215,13 @@ TEST(RunDriver, PortCountsBeyondEight)
          PROMPT + "\n" + ports_of_name_message("12") + NO_DATA, 1, {"bus.ts"}},
         {"version 2 file, answer x", file_named("bus.ts", lower12), {"bus.ts"}, "x\n",
          PROMPT + PORT_COUNT_ERROR_64 + NO_DATA, 1, {"bus.ts"}},
+        // A name that announces 8 ports or fewer keeps the one character of any file:
+        // "4 4" is 4 ports, and "x" is refused naming 1 to 8.
+        {"version 2 file named .s4p, answer 4 4", file_named("bus.s4p", n_port_version_2_file(4)), {"bus.s4p"},
+         "4 4\n", PROMPT + "\n" + ONE_POINT + COMPLETED, 0, {"bus.lib", "bus.s4p"}, "bus.lib", first_line("bus", 4),
+         false},
+        {"version 2 file named .s4p, answer x", file_named("bus.s4p", n_port_version_2_file(4)), {"bus.s4p"}, "x\n",
+         PROMPT + PORT_COUNT_ERROR + NO_DATA, 1, {"bus.s4p"}},
         // Another version, or a "#" before the keyword, makes no version 2 file: one
         // character decides, as for any other.
         {"version 3 file, answer 12", file_named("bus.ts", "[Version] 3.0\n"), {"bus.ts"}, "12\n",
