@@ -1,22 +1,37 @@
 #include "app/arguments.h"
 
+#include "app/port_suffix.h"
 #include "touchstone/letter_case.h"
 #include "touchstone/number_reader.h"
 
+#include <algorithm>
 #include <string>
+
+Refusal usage_refusal(int highest)
+{
+    return Refusal{RefusalKind::USAGE, std::to_string(highest)};
+}
+
+Refusal port_count_refusal(int highest)
+{
+    return Refusal{RefusalKind::PORT_COUNT, std::to_string(highest)};
+}
 
 Result<Arguments> parse_arguments(int argument_count, const char* const* arguments)
 {
     if (argument_count < 1) {
-        return Refusal{RefusalKind::USAGE, {}};
+        return usage_refusal(ONE_CHARACTER_PORTS);
     }
     Arguments parsed;
     parsed.input_name = arguments[0];
     if (argument_count == 1) {
         return parsed;
     }
-    if (argument_count < 3 || argument_count > MAX_PORTS + 1) {
-        return Refusal{RefusalKind::USAGE, {}};
+    if (argument_count < 3) {
+        return usage_refusal(ONE_CHARACTER_PORTS);
+    }
+    if (argument_count > MAX_PORTS + 1) {
+        return usage_refusal(MAX_PORTS);
     }
     parsed.port_count = argument_count - 1;
     PortValues impedances{};
@@ -34,12 +49,49 @@ Result<Arguments> parse_arguments(int argument_count, const char* const* argumen
 Result<int> port_count_from_answer(int answer)
 {
     if (answer == '0') {
-        return Refusal{RefusalKind::USAGE, {}};
+        return usage_refusal(ONE_CHARACTER_PORTS);
     }
-    if (answer >= '1' && answer <= '0' + MAX_PORTS) {
+    if (answer >= '1' && answer <= '0' + ONE_CHARACTER_PORTS) {
         return answer - '0';
     }
-    return Refusal{RefusalKind::PORT_COUNT, {}};
+    return port_count_refusal(ONE_CHARACTER_PORTS);
+}
+
+bool announces_many_ports(std::string_view input_name)
+{
+    // The digits come without leading zeros, so more than one of them is 10 or more.
+    const std::string_view announced = port_count_in_name(input_name);
+    return announced.size() > 1 || (announced.size() == 1 && announced[0] > '0' + ONE_CHARACTER_PORTS);
+}
+
+Result<int> port_count_from_line(std::string_view line)
+{
+    auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    std::size_t at = 0;
+    while (at < line.size() && is_blank(line[at])) {
+        ++at;
+    }
+    const std::size_t digits_start = at;
+    // Held to MAX_PORTS + 1, so that a long run of digits cannot overflow.
+    int value = 0;
+    while (at < line.size() && line[at] >= '0' && line[at] <= '9') {
+        value = std::min(value * 10 + (line[at] - '0'), MAX_PORTS + 1);
+        ++at;
+    }
+    const bool has_digits = at > digits_start;
+    while (at < line.size() && is_blank(line[at])) {
+        ++at;
+    }
+    if (!has_digits || at != line.size() || line.size() > ANSWER_LINE_CAPACITY) {
+        return port_count_refusal(MAX_PORTS);
+    }
+    if (value == 0) {
+        return usage_refusal(MAX_PORTS);
+    }
+    if (value > MAX_PORTS) {
+        return port_count_refusal(MAX_PORTS);
+    }
+    return value;
 }
 
 Result<double> impedance_from_word(std::string_view word)

@@ -5,6 +5,7 @@
 #include "model/network_data.h"
 #include "model/refusal.h"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -16,15 +17,36 @@ struct Arguments {
     std::optional<PortValues> impedances;
 };
 
+// The port counts of one character, the dialogue's answer for the files of up to 8
+// ports. The usage text and the dialogue's refusal of a run that could have had no more
+// ports name this range, as they always have; where more were asked for, MAX_PORTS.
+inline constexpr int ONE_CHARACTER_PORTS = 8;
+
+// The usage text, and the dialogue's refusal, naming the port counts 1 to `highest`.
+Refusal usage_refusal(int highest);
+Refusal port_count_refusal(int highest);
+
 // `arguments` are the words after the program's own name: the input name alone, or the
 // input name and one impedance per port, 2 to MAX_PORTS of them. Any other count is
 // refused with USAGE (one impedance too: a one-port network goes through the dialogue),
 // then the first word that is no impedance with BAD_IMPEDANCE, before any file is opened.
 Result<Arguments> parse_arguments(int argument_count, const char* const* arguments);
 
-// The dialogue's answer: one character decides. '0' asks for the usage text, and
-// anything but '1' to MAX_PORTS is refused.
+// The dialogue's answer of one character: '0' asks for the usage text, and anything but
+// '1' to ONE_CHARACTER_PORTS is refused.
 Result<int> port_count_from_answer(int answer);
+
+// Whether the input's name announces more ports than ONE_CHARACTER_PORTS (".s16p"): the
+// dialogue then takes the whole number typed on its line, as for a version 2 file.
+bool announces_many_ports(std::string_view input_name);
+
+// The longest answer line that can be a port count.
+inline constexpr std::size_t ANSWER_LINE_CAPACITY = 80;
+
+// The dialogue's answer line, without its line feed: decimal digits, with blanks (space,
+// tab, carriage return) before and after them. 0 asks for the usage text; anything but
+// 1 to MAX_PORTS, a line longer than ANSWER_LINE_CAPACITY among it, is refused.
+Result<int> port_count_from_line(std::string_view line);
 
 // The ohms of an impedance word: a number as the Touchstone reader reads one, directly
 // followed by nothing or by "ohm" or "ohms" in any letter case ("75ohm" is 75), whose

@@ -4,8 +4,8 @@
 
 int main(int argc, char** argv)
 {
-    // Unbuffered, so that the port-count dialogue takes exactly one character from
-    // standard input and leaves the rest of what was typed unread.
+    // Unbuffered, so that the port-count dialogue takes exactly its answer from standard
+    // input (one character, or one line) and leaves the rest of what was typed unread.
     std::setvbuf(stdin, nullptr, _IONBF, 0);
     int status = run_conversion(argc - 1, argv + 1);
     // A console that took none of the messages (a full disk, a closed descriptor) is

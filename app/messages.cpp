@@ -26,8 +26,8 @@ struct RefusalText {
 // In the order of RefusalKind.
 constexpr RefusalText REFUSAL_TEXTS[] = {
     {RefusalKind::NO_ROOM_TO_START, "", ""},
-    {RefusalKind::USAGE, USAGE_TEXT, ""},
-    {RefusalKind::PORT_COUNT, "Number of ports must be between 1 and 8.\n", ""},
+    {RefusalKind::USAGE, USAGE_HEAD, USAGE_TAIL},
+    {RefusalKind::PORT_COUNT, "Number of ports must be between 1 and ", ".\n"},
     {RefusalKind::BAD_IMPEDANCE, "Impedance must be a positive number of ohms: ", "\n"},
     {RefusalKind::CANNOT_OPEN, "Can't open file\n", ""},
     {RefusalKind::PORTS_MISMATCH, "Number of ports must be ", " for this file.\n"},

@@ -16,12 +16,13 @@ inline constexpr const char* BANNER_TEXT = "\nS-parameter to SPICE circuit conve
 inline constexpr const char* VERSION_TEXT = "quorvel " QUORVEL_VERSION "\n";
 inline constexpr const char* PROMPT_TEXT = "Number of ports e.g. 2 or 0 for help:";
 inline constexpr const char* ANSWER_ACCEPTED_TEXT = "\n";
-inline constexpr const char* USAGE_TEXT =
+// The usage text, around the highest port count it names (the datum of USAGE).
+inline constexpr const char* USAGE_HEAD =
     "\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
     "\nExample: quorvel test2.s2p \n"
     "Result from the example: test2.lib \n\n"
-    "The number of ports must be between 1 and 8.\n"
-    "The data formats MA, DB, RI are supported.\n";
+    "The number of ports must be between 1 and ";
+inline constexpr const char* USAGE_TAIL = ".\nThe data formats MA, DB, RI are supported.\n";
 inline constexpr const char* NO_DATA_TEXT = "\nNo data processed\n";
 inline constexpr const char* COMPLETED_TEXT = "Processing completed\n";
 

@@ -34,11 +34,41 @@ std::unique_ptr<Stream, FreeStorage> allocate_stream()
     return std::unique_ptr<Stream, FreeStorage>(static_cast<Stream*>(std::calloc(1, sizeof(Stream))));
 }
 
-// One character decides; the rest of the line stays unread, so a typed "2" and Enter
-// leave the Enter behind and "12" means one port.
-Result<int> ask_port_count()
+// With one character deciding, the rest of the line stays unread, so a typed "2" and
+// Enter leave the Enter behind and "12" means one port. A whole number is read up to its
+// line feed, and no further than a line that can be an answer.
+Result<int> ask_port_count(bool whole_number)
 {
-    return port_count_from_answer(std::getchar());
+    if (!whole_number) {
+        return port_count_from_answer(std::getchar());
+    }
+    std::string line;
+    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
+        line.push_back(static_cast<char>(c));
+        if (line.size() > ANSWER_LINE_CAPACITY) {
+            break;
+        }
+    }
+    return port_count_from_line(line);
+}
+
+// Whether the input is a version 2 file, looked at before the dialogue asks, through a
+// stream of its own. Only a regular file is looked at: the bytes of a pipe would be
+// gone for the conversion. One that cannot be opened is none; the conversion's own
+// open then refuses it.
+bool input_is_version_2(const char* name)
+{
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(name, ignored)) {
+        return false;
+    }
+    auto in = allocate_stream<InputStream>();
+    if (in == nullptr || !open_input_file(*in, name)) {
+        return false;
+    }
+    const bool version_2 = begins_version_2(*in);
+    close_input(*in);
+    return version_2;
 }
 
 // A directory opens for reading on this platform but yields no characters; it is
@@ -84,14 +114,14 @@ Result<TouchstoneHeader> copy_header(InputStream& in, OutputStream& out, int por
 // The words every command-line tool answers, alone on the command line; anything else,
 // "-h" among impedances for one, is a conversion as always. The text to show, or none
 // when the run is a conversion.
-std::string_view convention_answer(int argument_count, const char* const* arguments)
+std::string convention_answer(int argument_count, const char* const* arguments)
 {
     if (argument_count != 1) {
         return {};
     }
     const std::string_view word = arguments[0];
     if (word == "--help" || word == "-h") {
-        return USAGE_TEXT;
+        return refusal_text(usage_refusal(MAX_PORTS));
     }
     if (word == "--version") {
         return VERSION_TEXT;
@@ -103,7 +133,7 @@ std::string_view convention_answer(int argument_count, const char* const* argume
 
 int run_conversion(int argument_count, const char* const* arguments)
 {
-    const std::string_view answer = convention_answer(argument_count, arguments);
+    const std::string answer = convention_answer(argument_count, arguments);
     if (!answer.empty()) {
         print_text(answer);
         return 0;
@@ -130,7 +160,14 @@ int run_conversion(int argument_count, const char* const* arguments)
         print_text(PROMPT_TEXT);
         // The prompt must be on the console before the read blocks.
         std::fflush(stdout);
-        const Result<int> port_count = ask_port_count();
+        // The answer for a name that announces more ports than one character answers, or
+        // for a version 2 file, is a whole number. A name that announces a count decides:
+        // up to 8 ports the answer stays one character, whatever version the file is, and
+        // the file is looked at only when its name announces none.
+        const bool whole_number =
+            announces_many_ports(command.input_name) ||
+            (port_count_in_name(command.input_name).empty() && input_is_version_2(command.input_name));
+        const Result<int> port_count = ask_port_count(whole_number);
         if (!port_count.ok()) {
             return refuse(port_count.refusal());
         }

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Writes the benchmark inputs: realistic Touchstone files, the same bytes on every run.
 
-    max.s8p    8 ports, 8200 records, MA, GHz: each matrix row starts a new line and a
-               line holds at most 4 pairs, as network analysers write 8-port files
-    wide.s2p   2 ports, 8200 records, DB, MHz: one record per line
-    small.s2p  2 ports, 201 records, RI, GHz: the small file whose cost should be the
-               cost of starting a process
-    long.s2p   2 ports, 100000 records, MA, GHz: a sweep longer than any fixed record
-               would hold, whose memory should follow the data
+    max.s8p       8 ports, 8200 records, MA, GHz: each matrix row starts a new line
+                  and a line holds at most 4 pairs, as network analysers write 8-port
+                  files
+    channel.s16p  16 ports, 2000 records, MA, GHz, laid out as max.s8p: a backplane
+                  channel of four differential pairs, about as many numbers as max.s8p
+    wide.s2p      2 ports, 8200 records, DB, MHz: one record per line
+    small.s2p     2 ports, 201 records, RI, GHz: the small file whose cost should be
+                  the cost of starting a process
+    long.s2p      2 ports, 100000 records, MA, GHz: a sweep longer than any fixed
+                  record would hold, whose memory should follow the data
 
 Every value is computed in integers (magnitudes in units of 1e-9, angles in
 micro-degrees) and printed with integer formatting, so the bytes do not depend on the
@@ -90,15 +93,15 @@ class Parameter:
         return wrap_angle(self.phase0 - self.rate * k + noise(self.seed + 977, k, 500_000))
 
 
-def write_max_s8p(path):
-    ports, points = 8, 8200
+def write_many_ports(path, ports, points, title, row_note):
     grid = [[Parameter(r, c, ports, points) for c in range(1, ports + 1)]
             for r in range(1, ports + 1)]
     with open(path, "w", newline="\n") as f:
-        f.write("! 8-port backplane channel, 10 MHz to 41 GHz\n")
+        f.write(f"! {title}\n")
         f.write("! generated for the benchmarks: smooth magnitudes, drifting phases\n")
         f.write("# GHz S MA R 50\n")
-        f.write("! freq  magS11 angS11 ... magS18 angS18 (one row per pair of lines)\n")
+        last = f"1{ports}" if ports < 10 else f"1_{ports}"
+        f.write(f"! freq  magS11 angS11 ... magS{last} angS{last} ({row_note})\n")
         for k in range(points):
             frequency = fixed(10_000 + 5_000 * k, 6)   # kHz steps, written in GHz
             for r in range(ports):
@@ -140,8 +143,18 @@ def write_two_port(path, points, data_format, unit):
             f.write(" ".join(fields) + "\n")
 
 
+def write_max_s8p(path):
+    write_many_ports(path, 8, 8200, "8-port backplane channel, 10 MHz to 41 GHz", "one row per pair of lines")
+
+
+def write_channel_s16p(path):
+    write_many_ports(path, 16, 2000, "16-port backplane channel, four differential pairs, 10 MHz to 10 GHz",
+                     "one row per four lines")
+
+
 FILES = {
     "max.s8p": write_max_s8p,
+    "channel.s16p": write_channel_s16p,
     "wide.s2p": lambda path: write_two_port(path, 8200, "DB", "MHz"),
     "small.s2p": lambda path: write_two_port(path, 201, "RI", "GHz"),
     "long.s2p": lambda path: write_two_port(path, 100_000, "MA", "GHz"),
@@ -172,7 +185,7 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     for name, (size, digest) in generate(sys.argv[1]).items():
-        print(f"{name:10} {size:>10} bytes  sha256 {digest[:16]}")
+        print(f"{name:12} {size:>10} bytes  sha256 {digest[:16]}")
 
 
 if __name__ == "__main__":

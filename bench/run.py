@@ -32,14 +32,20 @@ sys.path.insert(0, HERE)
 import generate  # noqa: E402
 
 # name, port count; every port gets 50 ohms on the command line, so no prompt is asked.
-FILES = [("max.s8p", 8), ("wide.s2p", 2), ("small.s2p", 2), ("long.s2p", 2)]
+FILES = [("max.s8p", 8), ("channel.s16p", 16), ("wide.s2p", 2), ("small.s2p", 2), ("long.s2p", 2)]
 TOOLS = ["floor", "pages", "stdio", "quorvel"]
 
-# The targets, each a median ratio of one run or a peak: quorvel/floor at most, the aim
-# (or None), quorvel/stdio at most (None: not timed against the reference), peak RSS
-# at most in MiB.
+# The stdio reference writes the digit names of up to 8 ports; a larger file is neither
+# compared with it nor timed against it.
+REFERENCE_PORTS = 8
+
+# The targets, each a median ratio of one run or a peak: quorvel/floor at most (a file's
+# name: at most that file's ratio in the same run), the aim (or None), quorvel/stdio at
+# most (None: not timed against the reference), peak RSS at most in MiB (a function: of
+# the bytes of the points).
 TARGETS = {
     "max.s8p": (3.5, 3.0, 0.06, 11),
+    "channel.s16p": ("max.s8p", None, None, lambda points: 1.2 * points / (1 << 20) + 4),
     "wide.s2p": (3.5, None, 0.12, 4),
     "small.s2p": (1.3, None, 0.6, 2),
     "long.s2p": (3.5, None, None, 40),
@@ -219,13 +225,18 @@ def main():
         stem = os.path.splitext(name)[0]
         console = os.path.join(scratch, stem + ".console")
         reference_console = os.path.join(scratch, stem + ".stdio.console")
-        launcher.run(launcher.command("stdio", name, ports), stdout_file=reference_console)
         launcher.run(launcher.command("quorvel", name, ports), stdout_file=console)
         ours = os.path.join(scratch, stem + ".lib")
         theirs = os.path.join(scratch, stem + ".stdio.lib")
         with open(console, "rb") as f:
             if b"Processing completed" not in f.read():
                 notes.append(f"{name}: quorvel did not report completion")
+        if ports > REFERENCE_PORTS:
+            point_bytes[name] = points_bytes(point_count(console) or 0, ports)
+            floor_bytes[name] = os.path.getsize(ours) if os.path.exists(ours) else 0
+            notes.append(f"{name}: no reference beyond {REFERENCE_PORTS} ports; the floor writes quorvel's size")
+            continue
+        launcher.run(launcher.command("stdio", name, ports), stdout_file=reference_console)
         our_points, their_points = point_count(console), point_count(reference_console)
         trim = None
         if our_points is not None and their_points is not None and our_points < their_points:
@@ -278,13 +289,13 @@ def main():
     print(f"quorvel at {commit}: {args.rounds} rounds, "
           f"floor / stdio / quorvel alternating; {os.cpu_count()} cores; times are medians of wall time")
     print()
-    print(f"{'file':10} {'in MB':>6} {'out MB':>7} | {'floor ms':>8} {'stdio ms':>8} {'quorvel ms':>10} | "
+    print(f"{'file':12} {'in MB':>6} {'out MB':>7} | {'floor ms':>8} {'stdio ms':>8} {'quorvel ms':>10} | "
           f"{'q/floor':>7} {'q/stdio':>7} | {'peak RSS MiB: floor':>19} {'stdio':>6} {'quorvel':>7}")
     ratios = {}
     for name, _ in FILES:
         q, fl, st = median_ms(name, "quorvel"), median_ms(name, "floor"), median_ms(name, "stdio")
         ratios[name] = (q / fl, q / st if st is not None else None)
-        print(f"{name:10} {inputs[name][0] / 1e6:6.2f} {floor_bytes[name] / 1e6:7.2f} | "
+        print(f"{name:12} {inputs[name][0] / 1e6:6.2f} {floor_bytes[name] / 1e6:7.2f} | "
               f"{fl:8.1f} {shown(st, '.1f', 8)} {q:10.1f} | "
               f"{ratios[name][0]:7.2f} {shown(ratios[name][1], '.3f', 7)} | "
               f"{peak_mib(name, 'floor'):19.2f} {shown(peak_mib(name, 'stdio'), '.2f', 6)} "
@@ -293,11 +304,11 @@ def main():
     print(f"empty C++ program: {statistics.median(empty_wall) * 1000:.1f} ms, peak RSS {empty:.2f} MiB")
     print()
     print("the floor with the pages of the points (fresh memory taken, touched, freed)")
-    print(f"{'file':10} {'points MB':>9} | {'floor ms':>8} {'+ pages ms':>10} {'quorvel ms':>10} | "
+    print(f"{'file':12} {'points MB':>9} | {'floor ms':>8} {'+ pages ms':>10} {'quorvel ms':>10} | "
           f"{'pages/floor':>11} {'q/(floor+pages)':>15}")
     for name, _ in FILES:
         q, fl, pg = median_ms(name, "quorvel"), median_ms(name, "floor"), median_ms(name, "pages")
-        print(f"{name:10} {point_bytes[name] / 1e6:9.2f} | {fl:8.1f} {pg:10.1f} {q:10.1f} | "
+        print(f"{name:12} {point_bytes[name] / 1e6:9.2f} | {fl:8.1f} {pg:10.1f} {q:10.1f} | "
               f"{pg / fl:11.2f} {q / pg:15.2f}")
     print()
     for note in notes:
@@ -309,17 +320,25 @@ def main():
         floor_limit, aim, stdio_limit, rss_limit = TARGETS[name]
         q_floor, q_stdio = ratios[name]
         peak = peak_mib(name, "quorvel")
-        checks = [(f"quorvel/floor {q_floor:.2f} <= {floor_limit}" + (f" (aim {aim})" if aim else ""),
+        limit_text = str(floor_limit)
+        if isinstance(floor_limit, str):
+            limit_text = f"{ratios[floor_limit][0]:.2f} ({floor_limit} in this run)"
+            floor_limit = ratios[floor_limit][0]
+        checks = [(f"quorvel/floor {q_floor:.2f} <= {limit_text}" + (f" (aim {aim})" if aim else ""),
                    q_floor <= floor_limit)]
         if stdio_limit is not None:
             checks.append((f"quorvel/stdio {q_stdio:.3f} <= {stdio_limit}", q_stdio <= stdio_limit))
-        checks.append((f"peak RSS {peak:.2f} MiB <= {rss_limit} MiB", peak <= rss_limit))
+        rss_text = f"{rss_limit}"
+        if callable(rss_limit):
+            rss_limit = rss_limit(point_bytes[name])
+            rss_text = f"{rss_limit:.2f} (1.2 x the points' {point_bytes[name] / (1 << 20):.2f} MiB + 4)"
+        checks.append((f"peak RSS {peak:.2f} MiB <= {rss_text} MiB", peak <= rss_limit))
         for text, ok in checks:
             if name in short:
                 verdict = "pending: point limit (%d of %d points converted)" % short[name]
             else:
                 verdict = "met" if ok else "NOT MET"
-            print(f"  {name:10} {text}: {verdict}")
+            print(f"  {name:12} {text}: {verdict}")
 
 
 if __name__ == "__main__":

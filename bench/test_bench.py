@@ -139,6 +139,7 @@ class GenerateTest(unittest.TestCase):
     # the same bytes; a change to the generator must change these on purpose.
     DIGESTS = {
         "max.s8p": "8dc85b087dd647d0",
+        "channel.s16p": "9c0b4cd100f89b88",
         "wide.s2p": "bb26e84f4b9cb807",
         "small.s2p": "03be089a822b8727",
         "long.s2p": "17b1fa4aa76ca28f",
@@ -180,18 +181,18 @@ class GenerateTest(unittest.TestCase):
         return records
 
     def test_layout_and_values(self):
-        for name, ports, points in [("max.s8p", 8, 8200), ("wide.s2p", 2, 8200), ("small.s2p", 2, 201),
-                                    ("long.s2p", 2, 100_000)]:
+        for name, ports, points in [("max.s8p", 8, 8200), ("channel.s16p", 16, 2000), ("wide.s2p", 2, 8200),
+                                    ("small.s2p", 2, 201), ("long.s2p", 2, 100_000)]:
             with self.subTest(name=name):
                 records = self.records(name, ports)
                 self.assertEqual(len(records), points)
                 frequencies = [numbers[0] for numbers, _ in records]
                 self.assertTrue(all(a < b for a, b in zip(frequencies, frequencies[1:])))
-                if ports == 8:
+                if ports > 2:
                     for numbers, lines in records:
-                        # Each matrix row on its own two lines, 4 pairs to a line; only
+                        # Each matrix row on lines of its own, 4 pairs to a line; only
                         # the first line of a record starts with the frequency.
-                        self.assertEqual([len(line.split()) for line in lines], [9] + [8] * 15)
+                        self.assertEqual([len(line.split()) for line in lines], [9] + [8] * (ports * ports // 4 - 1))
                         self.assertTrue(all(line.startswith(" ") for line in lines[1:]))
 
     def test_angles_take_unwrapping_steps(self):

@@ -1,10 +1,21 @@
 // The whole conversion on arbitrary bytes, in-process. The fuzz data is laid out as
 //
-//   byte 0     the number of command-line words, modulo 11 (0 to 10)
+//   byte 0     the number of command-line words, modulo 11 (0 to 9); 10 takes the long
+//              form below
 //   byte 1     bits 0-3 pick the input name from INPUT_NAMES; bit 7 closes standard
 //              input before the dialogue reads it
-//   byte 2     the dialogue's answer
-//   then       one NUL-terminated word per impedance (words 2 to 10)
+//   byte 2     the dialogue's answer, one character
+//   then       one NUL-terminated word per impedance (words 2 to 9)
+//   the rest   the input file
+//
+// or, in the long form, for up to 64 ports and more than a character at the prompt, as
+//
+//   byte 0     10, modulo 11
+//   byte 1     bits 0-4 pick the input name from INPUT_NAMES, the names that announce
+//              more than 8 ports after them; bit 7 as above
+//   byte 2     the number of command-line words, modulo 67 (0 to 66)
+//   then       what standard input holds for the dialogue, up to a NUL
+//   then       one NUL-terminated word per impedance (words 2 to 66)
 //   the rest   the input file
 //
 // Shorter data is taken as the input file of a one-port run through the dialogue.
@@ -55,7 +66,7 @@ const std::string library_76 = stem_76 + ".lib";
 const std::string library_77 = stem_77 + ".lib";
 const std::string library_200 = stem_200 + ".lib";
 
-const InputName INPUT_NAMES[16] = {
+const InputName INPUT_NAMES[32] = {
     {"in.s2p", nullptr, false, "in.lib", "in"},
     {"IN.S4P", nullptr, false, "IN.lib", "IN"},
     {"a.b.s1p", nullptr, false, "a.b.lib", "a.b"},
@@ -72,16 +83,44 @@ const InputName INPUT_NAMES[16] = {
     {"\xC3\xA9t\xE9.s2p", nullptr, false, "\xC3\xA9t\xE9.lib", "\xC3\xA9t_"},
     {"-in.s2p", nullptr, false, "-in.lib", "-in"},
     {"sub.d/../in.s2p", "sub.d", false, "sub.d/../in.lib", "sub.d/../in"},
+    // The long form's: names announcing 9 to 64 ports and beyond, and around them.
+    {"bus.s9p", nullptr, false, "bus.lib", "bus"},
+    {"bus.s10p", nullptr, false, "bus.lib", "bus"},
+    {"bus.s12p", nullptr, false, "bus.lib", "bus"},
+    {"BUS.S16P", nullptr, false, "BUS.lib", "BUS"},
+    {"bus.s24p", nullptr, false, "bus.lib", "bus"},
+    {"bus.s32p", nullptr, false, "bus.lib", "bus"},
+    {"bus.s64p", nullptr, false, "bus.lib", "bus"},
+    {"bus.s65p", nullptr, false, "bus.lib", "bus"},
+    {"bus.s012p", nullptr, false, "bus.lib", "bus"},
+    {"bus.s99999999999999999999p", nullptr, false, "bus.lib", "bus"},
+    {"bus.s8p", nullptr, false, "bus.lib", "bus"},
+    {"bus.ts", nullptr, false, "bus.lib", "bus"},
+    {"sub/bus.s16p", "sub", false, "sub/bus.lib", "sub/bus"},
+    {"bus.lib.s16p", nullptr, false, "bus.lib.lib", "bus.lib"},
+    {"bus 16.s16p", nullptr, false, "bus 16.lib", "bus_16"},
+    {"bus.s16p.lib", nullptr, true, "bus.s16p.lib", "bus.s16p"},
 };
 
-constexpr int MAX_WORDS = 10;
+constexpr int SHORT_FORM_WORDS = 10;
+constexpr int MAX_WORDS = 66;
 
 struct FuzzCase {
     std::vector<std::string> words;  // the command line after the program's name
     const InputName* input_name;
-    int answer;                      // -1: standard input has ended
+    bool input_closed;               // standard input has ended before the dialogue
+    std::string answer;              // what standard input holds otherwise
     std::string_view input;
 };
+
+// The text up to the next NUL, which is taken too; the rest when there is none.
+std::string_view take_word(std::string_view& bytes)
+{
+    std::size_t end = bytes.find('\0');
+    std::string_view word = bytes.substr(0, end);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    return word;
+}
 
 FuzzCase decode(const std::uint8_t* data, std::size_t size)
 {
@@ -90,21 +129,30 @@ FuzzCase decode(const std::uint8_t* data, std::size_t size)
     if (size < 3) {
         c.words.push_back(INPUT_NAMES[0].name);
         c.input_name = &INPUT_NAMES[0];
-        c.answer = '1';
+        c.input_closed = false;
+        c.answer = "1";
         c.input = bytes;
         return c;
     }
-    int count = data[0] % (MAX_WORDS + 1);
-    c.input_name = &INPUT_NAMES[data[1] & 0x0F];
-    c.answer = (data[1] & 0x80) != 0 ? -1 : data[2];
+    int count = data[0] % (SHORT_FORM_WORDS + 1);
+    const bool long_form = count == SHORT_FORM_WORDS;
+    c.input_name = &INPUT_NAMES[data[1] & (long_form ? 0x1F : 0x0F)];
+    c.input_closed = (data[1] & 0x80) != 0;
     bytes.remove_prefix(3);
+    if (long_form) {
+        count = data[2] % (MAX_WORDS + 1);
+        c.answer = take_word(bytes);
+    } else {
+        c.answer = std::string(1, static_cast<char>(data[2]));
+    }
+    if (c.input_closed) {
+        c.answer.clear();
+    }
     if (count >= 1) {
         c.words.push_back(c.input_name->name);
     }
     for (int w = 1; w < count; ++w) {
-        std::size_t end = bytes.find('\0');
-        c.words.emplace_back(bytes.substr(0, end));
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        c.words.emplace_back(take_word(bytes));
     }
     c.input = bytes;
     return c;
@@ -189,8 +237,9 @@ std::string announced_ports(std::string_view name)
     for (const std::string& w : c.words) {
         std::fprintf(stderr, " [%s]", w.c_str());
     }
-    std::fprintf(stderr, "\n*** answer %d, exit status %d, console:\n%.*s\n", c.answer, status,
-                 static_cast<int>(console.size()), console.data());
+    std::fprintf(stderr, "\n*** answer [%s]%s, exit status %d, console:\n%.*s\n", c.answer.c_str(),
+                 c.input_closed ? " (standard input ended)" : "", status, static_cast<int>(console.size()),
+                 console.data());
     std::abort();
 }
 
@@ -250,13 +299,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path input_path = fs::path(c.input_name->name).lexically_normal();
     write_whole(space.work / input_path, c.input);
     expected_tree.push_back(input_path.string());
-    write_whole(space.answer, c.answer < 0 ? std::string() : std::string(1, static_cast<char>(c.answer)));
+    write_whole(space.answer, c.answer);
 
     int status = run_redirected(space, c.words);
     std::string console = read_whole(space.console);
 
     RunSetting setting{static_cast<int>(c.words.size()), c.answer, c.input_name->same_file,
-                       announced_ports(c.input_name->name), {}};
+                       announced_ports(c.input_name->name), {}, reads_as_version_2(c.input)};
     if (c.words.size() >= 3) {
         setting.impedance_words.assign(c.words.begin() + 1, c.words.end());
     }

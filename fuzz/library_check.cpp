@@ -2,6 +2,7 @@
 
 #include "tests/support/expected_texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -10,7 +11,10 @@
 // code they judge.
 namespace {
 
-constexpr int MAX_PORT_COUNT = 8;
+constexpr int MAX_PORT_COUNT = 64;
+// The port counts of one character at the prompt, and of the digit names of the nodes.
+constexpr int ONE_CHARACTER_PORTS = 8;
+constexpr std::size_t ANSWER_LINE_CAPACITY = 80;
 constexpr std::size_t MAX_COPIED_LINE = 1000;  // "*" and at most 999 characters
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -162,6 +166,56 @@ double number_of(std::string_view form)
     return std::strtod(std::string(form).c_str(), nullptr);
 }
 
+bool is_blank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// What the dialogue makes of its answer: a port count, or 0 after the usage text, or -1
+// after the refusal; `text` is what the refusal or the usage text names as the highest count.
+int dialogue_port_count(const RunSetting& setting, std::string& highest)
+{
+    const std::string& answer = setting.answer;
+    const std::string& announced = setting.announced_ports;
+    // A name that announces a count decides; the file's version only where it announces none.
+    const bool whole_number = announced.size() > 1 ||
+                              (announced.size() == 1 && announced[0] > '0' + ONE_CHARACTER_PORTS) ||
+                              (announced.empty() && setting.version_2);
+    if (!whole_number) {
+        highest = std::to_string(ONE_CHARACTER_PORTS);
+        if (answer.empty() || answer[0] < '0' || answer[0] > '0' + ONE_CHARACTER_PORTS) {
+            return -1;
+        }
+        return answer[0] - '0';
+    }
+    highest = std::to_string(MAX_PORT_COUNT);
+    const std::string line = answer.substr(0, answer.find('\n'));
+    if (line.size() > ANSWER_LINE_CAPACITY) {
+        return -1;
+    }
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || !is_digit(line[first])) {
+        return -1;
+    }
+    std::size_t end = first;
+    while (end < line.size() && is_digit(line[end])) {
+        ++end;
+    }
+    if (line.find_first_not_of(" \t\r", end) != std::string::npos) {
+        return -1;
+    }
+    const std::string digits = line.substr(first, end - first);
+    const std::size_t significant = digits.find_first_not_of('0');
+    if (significant == std::string::npos) {
+        return 0;
+    }
+    if (digits.size() - significant > 2) {
+        return -1;
+    }
+    const int value = std::atoi(digits.c_str() + significant);
+    return value <= MAX_PORT_COUNT ? value : -1;
+}
+
 std::string port_list(int port_count)
 {
     std::string list = " ";
@@ -221,7 +275,8 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
     }
     int a = setting.argument_count;
     if (a == 0 || a == 2 || a > MAX_PORT_COUNT + 1) {
-        if (!in.take(USAGE)) {
+        // Only more impedances than can be ports are told the whole range.
+        if (!in.take(a > MAX_PORT_COUNT + 1 ? USAGE_64 : USAGE)) {
             return "no usage text for " + std::to_string(a) + " arguments: " + quoted(in.rest);
         }
         return refused("usage");
@@ -239,23 +294,24 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
         if (!in.take(PROMPT)) {
             return "no prompt: " + quoted(in.rest);
         }
-        if (setting.answer == '0') {
-            if (!in.take(USAGE)) {
+        std::string highest;
+        const int ports = dialogue_port_count(setting, highest);
+        if (ports == 0) {
+            if (!in.take(highest == "8" ? USAGE : USAGE_64)) {
                 return "no usage text after the answer 0: " + quoted(in.rest);
             }
             return refused("answer 0");
         }
-        if (setting.answer < '1' || setting.answer > '0' + MAX_PORT_COUNT) {
-            if (!in.take(PORT_COUNT_ERROR)) {
-                return "no port-count message after answer " + std::to_string(setting.answer) + ": " +
-                       quoted(in.rest);
+        if (ports < 0) {
+            if (!in.take(highest == "8" ? PORT_COUNT_ERROR : PORT_COUNT_ERROR_64)) {
+                return "no port-count message after the answer " + quoted(setting.answer) + ": " + quoted(in.rest);
             }
             return refused("port count");
         }
         if (!in.take("\n")) {
             return "no line feed after an accepted answer: " + quoted(in.rest);
         }
-        report.port_count = setting.answer - '0';
+        report.port_count = ports;
     } else {
         report.port_count = a - 1;
     }
@@ -480,12 +536,20 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
         return at_line(index, lines[index], "expected the empty line after the impedances");
     }
 
+    // Up to 8 ports the digits side by side, beyond a letter and "_" between indexes.
+    const bool digits = n <= ONE_CHARACTER_PORTS;
+    auto parameter = [digits](int l, int m) {
+        return std::to_string(l) + (digits ? "" : "_") + std::to_string(m);
+    };
+    auto inner = [digits](int p) {
+        return digits ? std::to_string(10 * p) : std::string("W").append(std::to_string(p));
+    };
+    auto chain = [digits, &parameter](int l, int m) { return std::string(digits ? "" : "C").append(parameter(l, m)); };
     for (int port = 1; port <= n; ++port) {
         const double z = number_of(z_text[static_cast<std::size_t>(port - 1)]);
         const std::string p = std::to_string(port);
-        const std::string heads[2] = {"R" + p + "N " + p + " " + std::to_string(10 * port) + " ",
-                                      "R" + p + "P " + std::to_string(10 * port) + " " +
-                                          std::to_string(10 * port + 1) + " "};
+        const std::string heads[2] = {"R" + p + "N " + p + " " + inner(port) + " ",
+                                      "R" + p + "P " + inner(port) + " " + chain(port, 1) + " "};
         for (int side = 0; side < 2; ++side) {
             std::string_view line = lines[++index];
             if (line.substr(0, heads[side].size()) != heads[side]) {
@@ -520,7 +584,7 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
     for (int l = 1; l <= n; ++l) {
         for (int m = 1; m <= n; ++m) {
             std::string_view comment = lines[++index];
-            std::string head = "*S" + std::to_string(l) + std::to_string(m);
+            std::string head = "*S" + parameter(l, m);
             if (comment.substr(0, head.size()) != head) {
                 return at_line(index, comment, "expected a block comment line");
             }
@@ -535,10 +599,9 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
                 return at_line(index, comment, "not the block comment line of the file's format");
             }
             kind = this_kind;
-            const std::string head_part = "E" + std::to_string(l) + std::to_string(m) + " " + std::to_string(l) +
-                                          std::to_string(m) + " " +
-                                          (m < n ? std::to_string(l) + std::to_string(m + 1) : std::to_string(n + 1)) +
-                                          " FREQ {V(" + std::to_string(10 * m) + "," + std::to_string(n + 1) + ")";
+            const std::string head_part = "E" + parameter(l, m) + " " + chain(l, m) + " " +
+                                          (m < n ? chain(l, m + 1) : std::to_string(n + 1)) + " FREQ {V(" +
+                                          inner(m) + "," + std::to_string(n + 1) + ")";
             const std::string tail_part = "}= " + std::string(block_kinds[kind][1]);
             // Ports of different impedance: the control is scaled by sqrt(Z_l / Z_m), which
             // for extreme impedances may itself be 0 or infinite.
@@ -803,4 +866,37 @@ std::string check_named_lines(std::string_view input, const ConsoleReport& repor
         }
     }
     return {};
+}
+
+bool reads_as_version_2(std::string_view input)
+{
+    // The text as the reader sees it: a CR LF is one line feed, and 0x1A ends it.
+    std::string text;
+    for (std::size_t i = 0; i < input.size() && input[i] != '\x1A'; ++i) {
+        if (!(input[i] == '\r' && i + 1 < input.size() && input[i + 1] == '\n')) {
+            text += input[i];
+        }
+    }
+    std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < text.size() && (text[at] == '!' || is_blank(text[at]))) {
+        at = text[at] == '!' ? std::min(text.find('\n', at), text.size()) : at + 1;
+    }
+    std::string line = text.substr(at, text.find('\n', at) - at).substr(0, MAX_COPIED_LINE - 1);
+    std::string keyword = line.substr(0, 9);
+    for (char& c : keyword) {
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    if (keyword != "[version]") {
+        return false;
+    }
+    // One word, up to a comment.
+    std::string argument = line.substr(9, line.find('!', 9) == std::string::npos ? std::string::npos : line.find('!', 9) - 9);
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < argument.size();) {
+        while (i < argument.size() && is_blank(argument[i])) ++i;
+        std::size_t start = i;
+        while (i < argument.size() && !is_blank(argument[i])) ++i;
+        if (i > start) words.push_back(argument.substr(start, i - start));
+    }
+    return words.size() == 1 && (words[0] == "2.0" || words[0] == "2.1");
 }

@@ -10,14 +10,21 @@
 // What the fuzz case asked for, so that the console can be judged exactly.
 struct RunSetting {
     int argument_count;  // words after the program's name
-    int answer;          // the dialogue's character, or -1 when standard input has ended
+    std::string answer;  // what standard input holds for the dialogue; empty when it has ended
     bool same_file;      // the output name names the input file itself
     // The port count that the input name's ".sNp" ending announces, as the digits
     // without leading zeros; empty when the name has no such ending.
     std::string announced_ports;
     // The words after the input name: the impedances, when there are 2 to 8 of them.
     std::vector<std::string> impedance_words;
+    // The input file is of version 2 (reads_as_version_2): for a name that announces no
+    // count, the dialogue then takes a whole number, as for one that announces more than 8.
+    bool version_2;
 };
+
+// Whether the header reader takes `input` as a version 2 file: past a byte-order mark,
+// its first line that is neither empty nor a comment is [Version] 2.0 or 2.1.
+bool reads_as_version_2(std::string_view input);
 
 // What the console said, as far as the files depend on it.
 struct ConsoleReport {

@@ -1,7 +1,7 @@
 // The limits that every stage shares.
 #pragma once
 
-inline constexpr int MAX_PORTS = 8;
+inline constexpr int MAX_PORTS = 64;
 inline constexpr int LINE_CAPACITY = 1000;
 
 // A port count held to 0 to MAX_PORTS, so that one that was never settled indexes

@@ -8,8 +8,21 @@ namespace {
 
 // With slot 0, a series of pairs then takes 128 KiB: a block that the allocator maps
 // on its own, so that growing it remaps pages instead of copying them, and pages that
-// no point reaches are never touched. A small file pays in address space only.
+// no point reaches are never touched. A small file pays in address space only: the 64
+// series of 8 ports take 8 MiB of it.
 constexpr int FIRST_POINT_CAPACITY = (1 << 13) - 1;
+constexpr int FIRST_CAPACITY_PORTS = 8;
+
+// More ports share those 8 MiB, so that a file of 64 ports with a few points does not
+// take half a gigabyte of address space (and as many separate blocks); their series
+// reach the mapped size after a few doublings.
+int first_point_capacity(int port_count)
+{
+    if (port_count <= FIRST_CAPACITY_PORTS) {
+        return FIRST_POINT_CAPACITY;
+    }
+    return (FIRST_POINT_CAPACITY + 1) * FIRST_CAPACITY_PORTS * FIRST_CAPACITY_PORTS / (port_count * port_count) - 1;
+}
 
 // realloc keeps the old block when it fails, so the series stays as it was.
 template <typename T>
@@ -79,7 +92,7 @@ bool Points::reserve(int count)
         return true;
     }
     // Doubling keeps the copies of the smaller blocks to once the data in all.
-    int capacity = FIRST_POINT_CAPACITY;
+    int capacity = first_point_capacity(port_count_);
     if (capacity_ > 0) {
         capacity = capacity_ <= (INT_MAX - 1) / 2 ? 2 * capacity_ + 1 : INT_MAX - 1;
     }

@@ -8,8 +8,9 @@
 
 enum class RefusalKind {
     NO_ROOM_TO_START,  // the run's own storage could not be had; no text of its own
-    USAGE,             // the command line is no conversion
-    PORT_COUNT,        // the dialogue's answer is no port count
+    USAGE,             // the command line is no conversion; datum: the highest port
+                       // count that the text names
+    PORT_COUNT,        // the dialogue's answer is no port count; datum: as for USAGE
     BAD_IMPEDANCE,     // datum: the command-line word that is no positive number of ohms
     CANNOT_OPEN,
     PORTS_MISMATCH,    // datum: the port count the file announces

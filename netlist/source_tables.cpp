@@ -54,33 +54,36 @@ void write_block_head(OutputStream& out, const NetworkData& network, int row, in
         keyword = "R_I";
         break;
     }
-    char comment_head[8] = {'*', 'S'};
-    char* head_end = put_parameter_index(comment_head + 2, row, column);
+    const NodeNames names{network.port_count};
+    char comment_head[2 + NODE_NAME_CAPACITY] = {'*', 'S'};
+    char* head_end = put_parameter_index(comment_head + 2, names, row, column);
     write_text(out, std::string_view(comment_head, static_cast<std::size_t>(head_end - comment_head)));
     write_text(out, comment_tail);
 
     // Each source ends at the next chain node of its row; the last column's at the
     // reference node N + 1.
     int port_count = network.port_count;
-    // The fixed fields take 30 characters; a positive finite factor "*%e" 14 at most.
-    char line[64];
+    // "E" and the index, four nodes, the fixed fields (" FREQ {V(", ",", ")", "}= ", the
+    // keyword and the line feed: 20 characters) and a positive finite factor "*%e" (14 at
+    // most).
+    char line[6 * NODE_NAME_CAPACITY + 40];
     char* p = line;
     *p++ = 'E';
-    p = put_parameter_index(p, row, column);
+    p = put_parameter_index(p, names, row, column);
     *p++ = ' ';
-    p = put_chain_node(p, row, column);
+    p = put_chain_node(p, names, row, column);
     *p++ = ' ';
     if (column < port_count) {
-        p = put_chain_node(p, row, column + 1);
+        p = put_chain_node(p, names, row, column + 1);
     } else {
-        p = put_reference_node(p, port_count);
+        p = put_reference_node(p, names);
     }
     for (char c : std::string_view(" FREQ {V(")) {
         *p++ = c;
     }
-    p = put_port_inner_node(p, column);
+    p = put_port_inner_node(p, names, column);
     *p++ = ',';
-    p = put_reference_node(p, port_count);
+    p = put_reference_node(p, names);
     *p++ = ')';
     // The chain of row l gives V_l - Z_l I_l = sum over m of gain * (V_m + Z_m I_m). With
     // power waves a = (V + Z I) / (2 sqrt(Z)) and b = (V - Z I) / (2 sqrt(Z)) that is

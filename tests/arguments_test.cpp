@@ -47,16 +47,33 @@ TEST(Arguments, FirstWordThatIsNoImpedanceRefuses)
 
 TEST(Arguments, OtherCountsOfWordsAreTheUsage)
 {
-    // One impedance, more than MAX_PORTS of them, or no word at all.
-    std::vector<const char*> too_many(MAX_PORTS + 2, "50");
-    for (const std::vector<const char*>& words : {std::vector<const char*>{"a.s1p", "50"}, too_many,
-                                                 std::vector<const char*>{}}) {
-        const Result<Arguments> parsed = parse(words);
-        ASSERT_FALSE(parsed.ok()) << words.size();
+    // One impedance or no word at all: the usage text as it has always read; more than
+    // MAX_PORTS impedances: the text that names the whole range.
+    struct Case {
+        std::vector<const char*> words;
+        const char* highest;
+    };
+    const Case cases[] = {
+        {{"a.s1p", "50"}, "8"},
+        {{}, "8"},
+        {std::vector<const char*>(MAX_PORTS + 2, "50"), "64"},
+        {std::vector<const char*>(200, "50"), "64"},
+    };
+    for (const Case& c : cases) {
+        const Result<Arguments> parsed = parse(c.words);
+        ASSERT_FALSE(parsed.ok()) << c.words.size();
         EXPECT_EQ(parsed.refusal().kind, RefusalKind::USAGE);
+        EXPECT_EQ(parsed.refusal().datum, c.highest);
     }
-    std::vector<const char*> most(MAX_PORTS + 1, "50");
-    EXPECT_EQ(parse(most).value().port_count, MAX_PORTS);
+    for (int ports : {9, 12, MAX_PORTS}) {
+        std::vector<const char*> words(static_cast<std::size_t>(ports) + 1, "50");
+        words[static_cast<std::size_t>(ports)] = "75";
+        const Result<Arguments> parsed = parse(words);
+        ASSERT_TRUE(parsed.ok()) << ports;
+        EXPECT_EQ(parsed.value().port_count, ports);
+        EXPECT_EQ((*parsed.value().impedances)[static_cast<std::size_t>(ports - 2)], 50.0);
+        EXPECT_EQ((*parsed.value().impedances)[static_cast<std::size_t>(ports - 1)], 75.0);
+    }
 }
 
 TEST(Arguments, ImpedanceWords)
@@ -88,16 +105,72 @@ TEST(Arguments, ImpedanceWords)
     }
 }
 
-TEST(Arguments, DialogueAnswer)
+TEST(Arguments, DialogueAnswerOfOneCharacter)
 {
-    for (int answer = '1'; answer <= '0' + MAX_PORTS; ++answer) {
+    for (int answer = '1'; answer <= '8'; ++answer) {
         const Result<int> count = port_count_from_answer(answer);
         ASSERT_TRUE(count.ok());
         EXPECT_EQ(count.value(), answer - '0');
     }
     EXPECT_EQ(port_count_from_answer('0').refusal().kind, RefusalKind::USAGE);
-    for (int answer : {'0' + MAX_PORTS + 1, int{'a'}, int{'\n'}, -1}) {
+    EXPECT_EQ(port_count_from_answer('0').refusal().datum, "8");
+    for (int answer : {int{'9'}, int{'a'}, int{'\n'}, -1}) {
         EXPECT_EQ(port_count_from_answer(answer).refusal().kind, RefusalKind::PORT_COUNT) << answer;
+        EXPECT_EQ(port_count_from_answer(answer).refusal().datum, "8") << answer;
+    }
+}
+
+// The names whose dialogue takes a whole number: those that announce 9 ports or more.
+TEST(Arguments, NamesThatAnnounceManyPorts)
+{
+    for (const char* name : {"bus.s9p", "bus.s12p", "BUS.S16P", "bus.s064p", "bus.s65p", "bus.s99999999999999999999p"}) {
+        EXPECT_TRUE(announces_many_ports(name)) << name;
+    }
+    for (const char* name : {"amp.s2p", "oct.s8p", "oct.s08p", "zero.s0p", "bus.s12", "bus", "s12p", "bus.x12p"}) {
+        EXPECT_FALSE(announces_many_ports(name)) << name;
+    }
+}
+
+TEST(Arguments, DialogueAnswerOfAWholeNumber)
+{
+    struct Case {
+        std::string line;
+        int ports;  // 0: the usage text; -1: refused
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {"1", 1},
+        {"9", 9},
+        {"64", 64},
+        {"012", 12},
+        {" 16\t", 16},
+        {"16\r", 16},
+        {"0", 0},
+        {"00", 0},
+        {"65", -1},
+        {"99999999999999999999999", -1},
+        {"", -1},
+        {" ", -1},
+        {"x", -1},
+        {"1 2", -1},
+        {"12x", -1},
+        {"+12", -1},
+        {"-1", -1},
+        {"1.0", -1},
+        {std::string(std::string("12").insert(0, ANSWER_LINE_CAPACITY - 2, ' ')), 12},
+        {std::string(std::string("12").insert(0, ANSWER_LINE_CAPACITY - 1, ' ')), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.line + "\"");
+        const Result<int> count = port_count_from_line(c.line);
+        if (c.ports > 0) {
+            ASSERT_TRUE(count.ok());
+            EXPECT_EQ(count.value(), c.ports);
+            continue;
+        }
+        ASSERT_FALSE(count.ok());
+        EXPECT_EQ(count.refusal().kind, c.ports == 0 ? RefusalKind::USAGE : RefusalKind::PORT_COUNT);
+        EXPECT_EQ(count.refusal().datum, "64");
     }
 }
 

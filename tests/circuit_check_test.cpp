@@ -5,6 +5,7 @@
 #include "netlist/subcircuit_writer.h"
 #include "support/circuit_check.h"
 #include "support/conversion.h"
+#include "support/port_fixtures.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,47 @@ TEST(CircuitCheck, GeneratedNetworksAreReproduced)
                                            std::vector<double>(static_cast<std::size_t>(c.ports), c.impedance));
         EXPECT_TRUE(result.passed) << result.message;
         EXPECT_EQ(result.reference.frequency_hz.size(), 12u);
+    }
+}
+
+// The port counts of signal-integrity work, each through the binary: by impedances on the
+// command line, or by the answer to the prompt, which a name announcing more than 8
+// ports or a version 2 file takes as a whole number.
+TEST(CircuitCheck, ManyPortNetworksAreReproduced)
+{
+    struct Case {
+        int ports;
+        PortFixtureLayout layout;
+        const char* format;
+        const char* name;
+        bool asked;
+        int points;
+    };
+    using enum PortFixtureLayout;
+    const Case cases[] = {
+        {9, VERSION_1_WRAPPED, "MA", "net.s9p", false, 6},
+        {9, VERSION_2_LOWER, "RI", "net.ts", true, 6},
+        {12, VERSION_1_WRAPPED, "DB", "net.s12p", true, 6},
+        {12, VERSION_2_LOWER, "MA", "net.s12p", false, 6},
+        {16, VERSION_1_WRAPPED, "RI", "net.s16p", true, 5},
+        {16, VERSION_2_LOWER, "DB", "net.s16p", true, 5},
+        {32, VERSION_1_WRAPPED, "MA", "net.s32p", false, 3},
+        {32, VERSION_2_LOWER, "RI", "net.s32p", true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ports) + " ports, " + c.format + (c.layout == VERSION_2_LOWER ? ", version 2 Lower" : ", version 1") +
+                     (c.asked ? ", asked" : ", impedances given"));
+        const std::string touchstone = port_fixture(c.ports, c.layout, c.format, c.points);
+        TempDir dir;
+        const std::vector<std::string> impedances =
+            c.asked ? std::vector<std::string>{} : std::vector<std::string>(static_cast<std::size_t>(c.ports), "50");
+        Conversion conversion = convert_file(dir, c.name, touchstone, impedances,
+                                             c.asked ? std::to_string(c.ports) + "\n" : "", "net.lib");
+        ASSERT_EQ(conversion.run.exit_status, 0) << conversion.run.out;
+        CheckResult result = check_library(conversion.library, touchstone, c.ports,
+                                           std::vector<double>(static_cast<std::size_t>(c.ports), 50.0));
+        EXPECT_TRUE(result.passed) << result.message;
+        EXPECT_EQ(result.reference.frequency_hz.size(), static_cast<std::size_t>(c.points));
     }
 }
 

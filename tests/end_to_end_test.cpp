@@ -107,6 +107,81 @@ TEST(EndToEnd, RealTwoPortFileWholeBytes)
     EXPECT_EQ(show_bytes(conversion.library), show_bytes(expected));
 }
 
+// "%e" with three exponent digits, for the values of the 9-port file below, none of
+// which lies near a tie of the seventh digit.
+std::string exponent_form(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6e", value);
+    std::string shown = text;
+    const std::size_t e = shown.find('e');
+    if (shown.size() - e == 4) shown.insert(e + 2, "0");
+    return shown;
+}
+
+std::string field14(double value)
+{
+    const std::string shown = exponent_form(value);
+    return std::string(14 - shown.size(), ' ') + shown;
+}
+
+// A 9-port file, the smallest port count of the naming with letters: each matrix row
+// over lines of four pairs; S(l, m) is (10l + m) / 100 at the angle 10l - 7m degrees,
+// one degree more at the second point. Its library, line by line: pins 1 to 9 and the
+// reference pin 10, port p's inner node Wp, the chain nodes Cl_m, the sources El_m.
+TEST(EndToEnd, NinePortLibraryWholeBytes)
+{
+    std::string touchstone = "! 9-port\n# MHz S MA R 50\n";
+    for (int k = 1; k <= 2; ++k) {
+        touchstone += std::to_string(100 * k);
+        for (int l = 1; l <= 9; ++l) {
+            for (int m = 1; m <= 9; ++m) {
+                touchstone += (m == 5 || m == 9) ? "\n " : " ";
+                touchstone += std::to_string((10 * l + m) / 100.0).substr(0, 4) + " " + std::to_string(10 * l - 7 * m + k - 1);
+            }
+            touchstone += "\n";
+        }
+    }
+    std::string expected = ".SUBCKT bus 1 2 3 4 5 6 7 8 9 10 \r\n* 9-port\r\n* MHz S MA R 50\r\n*";
+    for (int p = 1; p <= 9; ++p) expected += " Z" + std::to_string(p) + "=50.000000";
+    expected += "\r\n\r\n";
+    for (int p = 1; p <= 9; ++p) {
+        const std::string n = std::to_string(p);
+        expected += "R" + n + "N " + n + " W" + n + " -5.000000e+001\r\n";
+        expected += "R" + n + "P W" + n + " C" + n + "_1 1.000000e+002\r\n";
+    }
+    expected += "\r\n";
+    for (int l = 1; l <= 9; ++l) {
+        for (int m = 1; m <= 9; ++m) {
+            const std::string index = std::to_string(l) + "_" + std::to_string(m);
+            const std::string next = std::to_string(l) + "_" + std::to_string(m + 1);
+            const std::string end = m < 9 ? "C" + next : "10";
+            expected += "*S" + index + " FREQ MAG PHASE\r\n";
+            expected += "E" + index + " C" + index + " " + end + " FREQ {V(W" + std::to_string(m) + ",10)}= MAG\r\n";
+            for (int k = 1; k <= 2; ++k) {
+                expected += "+(" + field14(1e8 * k) + "," + field14((10 * l + m) / 100.0) + "," +
+                            field14(10 * l - 7 * m + k - 1) + ")\r\n";
+            }
+            expected += "\r\n";
+        }
+    }
+    expected += ".ENDS\r\n";
+    // The first block and the last one as typed, so that the naming itself is in view.
+    ASSERT_NE(expected.find("\r\n\r\n*S1_1 FREQ MAG PHASE\r\nE1_1 C1_1 C1_2 FREQ {V(W1,10)}= MAG\r\n"
+                            "+( 1.000000e+008, 1.100000e-001, 3.000000e+000)\r\n"),
+              std::string::npos);
+    ASSERT_NE(expected.find("\r\n*S9_9 FREQ MAG PHASE\r\nE9_9 C9_9 10 FREQ {V(W9,10)}= MAG\r\n"
+                            "+( 1.000000e+008, 9.900000e-001, 2.700000e+001)\r\n"
+                            "+( 2.000000e+008, 9.900000e-001, 2.800000e+001)\r\n\r\n.ENDS\r\n"),
+              std::string::npos);
+
+    TempDir dir;
+    Conversion conversion = convert_file(dir, "bus.s9p", touchstone, {}, "9\n", "bus.lib");
+    EXPECT_EQ(conversion.run.exit_status, 0);
+    EXPECT_EQ(conversion.run.out, BANNER + PROMPT + "\n" + count_message(2) + COMPLETED);
+    EXPECT_EQ(show_bytes(conversion.library), show_bytes(expected));
+}
+
 struct RealFileRun {
     const char* name;
     int ports;

@@ -30,3 +30,4 @@ quorvel_test_cost(FastPathAgreesWithExactPath 0.5 long)
 # Long enough to start early, short enough for every run.
 quorvel_test_cost(NineThousandEightPortRecords 1)
 quorvel_test_cost(TenMegabytesWithoutALineFeed 1)
+quorvel_test_cost(ManyPortNetworksAreReproduced 1)

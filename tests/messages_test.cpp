@@ -22,8 +22,10 @@ TEST(Messages, EachRefusalHasExactlyItsMessage)
     };
     const Case cases[] = {
         {RefusalKind::NO_ROOM_TO_START, "", ""},
-        {RefusalKind::USAGE, "", USAGE},
-        {RefusalKind::PORT_COUNT, "", PORT_COUNT_ERROR},
+        {RefusalKind::USAGE, "8", USAGE},
+        {RefusalKind::USAGE, "64", USAGE_64},
+        {RefusalKind::PORT_COUNT, "8", PORT_COUNT_ERROR},
+        {RefusalKind::PORT_COUNT, "64", PORT_COUNT_ERROR_64},
         {RefusalKind::CANNOT_OPEN, "", CANNOT_OPEN},
         {RefusalKind::PORTS_MISMATCH, "12", ports_of_name_message("12")},
         {RefusalKind::WOULD_OVERWRITE, "", WOULD_OVERWRITE},
@@ -41,10 +43,6 @@ TEST(Messages, EachRefusalHasExactlyItsMessage)
     }
 }
 
-TEST(Messages, UsageTextIsTheFiveTextsInOrder)
-{
-    EXPECT_EQ(show_bytes(USAGE_TEXT), show_bytes(USAGE));
-}
 
 TEST(Messages, TextsWithANumber)
 {

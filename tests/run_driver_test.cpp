@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,49 @@ ProcessResult run_quorvel_under(const std::string& shell, const std::vector<std:
 void oct_only(const TempDir& dir)
 {
     write_file(dir.file("oct.s8p"), eight_port_file());
+}
+
+// One record of an N-port file, each matrix row over lines of at most four pairs.
+std::string n_port_file(int ports)
+{
+    std::string text = "# MHz S RI R 50\n100";
+    for (int row = 0; row < ports; ++row) {
+        for (int column = 0; column < ports; ++column) {
+            text += column % 4 == 0 && (row > 0 || column > 0) ? "\n 0.1 0.2" : " 0.1 0.2";
+        }
+    }
+    return text + "\n";
+}
+
+// The same network as a version 2 file with its lower triangle.
+std::string n_port_version_2_file(int ports)
+{
+    std::string text = "! lower triangle\n[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] " +
+                       std::to_string(ports) + "\n[Number of Frequencies] 1\n[Matrix Format] Lower\n" +
+                       "[Network Data]\n100";
+    for (int row = 1; row <= ports; ++row) {
+        for (int column = 1; column <= row; ++column) {
+            text += " 0.1 0.2";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+std::function<void(const TempDir&)> file_named(const std::string& name, const std::string& bytes)
+{
+    return [name, bytes](const TempDir& dir) { write_file(dir.file(name), bytes); };
+}
+
+// The pins " 1 2 ... N+1 " of the first line.
+std::string first_line(const std::string& name, int ports)
+{
+    std::string line = ".SUBCKT " + name;
+    for (int pin = 1; pin <= ports + 1; ++pin) {
+        line += ' ';
+        line += std::to_string(pin);
+    }
+    return line + " \r\n";
 }
 
 void one_port_only(const TempDir& dir)
@@ -91,8 +135,8 @@ TEST(RunDriver, ArgumentRuleAndPortDialogue)
     const RunCase cases[] = {
         {"no arguments", amp_only, {}, "", USAGE + NO_DATA, 1, {"amp.s2p"}},
         {"one impedance", amp_only, {"amp.s2p", "50"}, "", USAGE + NO_DATA, 1, {"amp.s2p"}},
-        {"nine impedances", amp_only, {"amp.s2p", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, "",
-         USAGE + NO_DATA, 1, {"amp.s2p"}},
+        {"nine impedances for a 2-port name", amp_only, {"amp.s2p", "1", "2", "3", "4", "5", "6", "7", "8", "9"},
+         "", ports_of_name_message("2") + NO_DATA, 1, {"amp.s2p"}},
         {"two impedances", amp_only, {"amp.s2p", "50", "75"}, "2\n", TWO_POINTS + COMPLETED, 0,
          {"amp.lib", "amp.s2p"}, "amp.lib", ".SUBCKT amp 1 2 3 \r\n", false},
         {"eight impedances", oct_only, {"oct.s8p", "1", "2", "3", "4", "5", "6", "7", "8"}, "",
@@ -173,6 +217,77 @@ TEST(RunDriver, ImpedanceWords)
     std::vector<std::string> eight = {"oct.s8p", "1", "2", "3", "4", "5", "6", "7", "-8"};
     check_run(with_earlier_library("eighth word", "oct.s8p", eight_port_file(), eight, "",
                                    impedance_message("-8") + NO_DATA, "oct.lib", ""));
+}
+
+// Up to 64 ports: as many impedances, or a whole number at the prompt when the name
+// announces more than 8 ports or the file is of version 2. The usage text and the
+// dialogue's refusal then name the whole range.
+TEST(RunDriver, PortCountsBeyondEight)
+{
+    auto impedances = [](const std::string& name, int count) {
+        std::vector<std::string> words{name};
+        words.insert(words.end(), static_cast<std::size_t>(count), "50");
+        return words;
+    };
+    const std::string bus12 = n_port_file(12);
+    const std::string lower12 = n_port_version_2_file(12);
+    const RunCase cases[] = {
+        {"9 impedances", file_named("bus.s9p", n_port_file(9)), impedances("bus.s9p", 9), "",
+         ONE_POINT + COMPLETED, 0, {"bus.lib", "bus.s9p"}, "bus.lib", first_line("bus", 9), false},
+        {"64 impedances", file_named("bus.s64p", n_port_file(64)), impedances("bus.s64p", 64), "",
+         ONE_POINT + COMPLETED, 0, {"bus.lib", "bus.s64p"}, "bus.lib", first_line("bus", 64), false},
+        {"65 impedances", file_named("bus.s64p", n_port_file(64)), impedances("bus.s64p", 65), "",
+         USAGE_64 + NO_DATA, 1, {"bus.s64p"}},
+        {"answer 12 for a .s12p name", file_named("bus.s12p", bus12), {"bus.s12p"}, "12\n",
+         PROMPT + "\n" + ONE_POINT + COMPLETED, 0, {"bus.lib", "bus.s12p"}, "bus.lib", first_line("bus", 12),
+         false},
+        {"answer 12 with blanks and CR LF", file_named("BUS.S12P", bus12), {"BUS.S12P"}, " 12 \r\n",
+         PROMPT + "\n" + ONE_POINT + COMPLETED, 0, {"BUS.S12P", "BUS.lib"}, "BUS.lib", first_line("BUS", 12),
+         false},
+        {"answer 012, no line feed", file_named("bus.s12p", bus12), {"bus.s12p"}, "012",
+         PROMPT + "\n" + ONE_POINT + COMPLETED, 0, {"bus.lib", "bus.s12p"}},
+        {"answer 9 for a .s12p name", file_named("bus.s12p", bus12), {"bus.s12p"}, "9\n",
+         PROMPT + "\n" + ports_of_name_message("12") + NO_DATA, 1, {"bus.s12p"}},
+        {"answer 0 for a .s12p name", file_named("bus.s12p", bus12), {"bus.s12p"}, "0\n",
+         PROMPT + USAGE_64 + NO_DATA, 1, {"bus.s12p"}},
+        {"answer 65", file_named("bus.s12p", bus12), {"bus.s12p"}, "65\n",
+         PROMPT + PORT_COUNT_ERROR_64 + NO_DATA, 1, {"bus.s12p"}},
+        {"answer 1 2", file_named("bus.s12p", bus12), {"bus.s12p"}, "1 2\n",
+         PROMPT + PORT_COUNT_ERROR_64 + NO_DATA, 1, {"bus.s12p"}},
+        {"answer Enter for a .s12p name", file_named("bus.s12p", bus12), {"bus.s12p"}, "\n",
+         PROMPT + PORT_COUNT_ERROR_64 + NO_DATA, 1, {"bus.s12p"}},
+        {"end of input for a .s12p name", file_named("bus.s12p", bus12), {"bus.s12p"}, "",
+         PROMPT + PORT_COUNT_ERROR_64 + NO_DATA, 1, {"bus.s12p"}},
+        {"missing .s12p file", amp_only, {"bus.s12p"}, "12\n", PROMPT + "\n" + CANNOT_OPEN + NO_DATA, 1,
+         {"amp.s2p"}},
+        // The file's first line that is not a comment decides, past a byte-order mark,
+        // comments and blanks; the name need announce nothing.
+        {"version 2 file, answer 12", file_named("bus.ts", "\xEF\xBB\xBF\n  " + lower12), {"bus.ts"}, "12\n",
+         PROMPT + "\n" + ONE_POINT + COMPLETED, 0, {"bus.lib", "bus.ts"}, "bus.lib", first_line("bus", 12),
+         false},
+        {"version 2 file, answer 9", file_named("bus.ts", lower12), {"bus.ts"}, "9\n",
+         PROMPT + "\n" + ports_of_name_message("12") + NO_DATA, 1, {"bus.ts"}},
+        {"version 2 file, answer x", file_named("bus.ts", lower12), {"bus.ts"}, "x\n",
+         PROMPT + PORT_COUNT_ERROR_64 + NO_DATA, 1, {"bus.ts"}},
+        // A name that announces 8 ports or fewer keeps the one character of any file:
+        // "4 4" is 4 ports, and "x" is refused naming 1 to 8.
+        {"version 2 file named .s4p, answer 4 4", file_named("bus.s4p", n_port_version_2_file(4)), {"bus.s4p"},
+         "4 4\n", PROMPT + "\n" + ONE_POINT + COMPLETED, 0, {"bus.lib", "bus.s4p"}, "bus.lib", first_line("bus", 4),
+         false},
+        {"version 2 file named .s4p, answer x", file_named("bus.s4p", n_port_version_2_file(4)), {"bus.s4p"}, "x\n",
+         PROMPT + PORT_COUNT_ERROR + NO_DATA, 1, {"bus.s4p"}},
+        // Another version, or a "#" before the keyword, makes no version 2 file: one
+        // character decides, as for any other.
+        {"version 3 file, answer 12", file_named("bus.ts", "[Version] 3.0\n"), {"bus.ts"}, "12\n",
+         PROMPT + "\n" + not_understood_message("[Version] 3.0") + NO_DATA, 1, {"bus.ts"}},
+        {"option line first, answer 12", file_named("bus.ts", "# MHz S RI R 50\n[Version] 2.0\n"), {"bus.ts"},
+         "12\n", PROMPT + "\n" + first_record_stop_message(2) + count_message(0) + NO_DATA, 1, {"bus.ts"}},
+        {"a version 2 directory is no file", [](const TempDir& dir) { fs::create_directory(dir.file("bus.ts")); },
+         {"bus.ts"}, "12\n", PROMPT + "\n" + CANNOT_OPEN + NO_DATA, 1, {"bus.ts"}},
+    };
+    for (const RunCase& c : cases) {
+        check_run(c);
+    }
 }
 
 TEST(RunDriver, OpeningTheFiles)
@@ -306,6 +421,25 @@ TEST(RunDriver, DialogueReadsExactlyOneCharacter)
     close(answers);
 }
 
+// A whole-number answer takes its line and its line feed, and nothing after them.
+TEST(RunDriver, DialogueReadsExactlyOneLineOfAWholeNumber)
+{
+    TempDir dir;
+    write_file(dir.file("bus.s12p"), n_port_file(12));
+    write_file(dir.file("answers"), "12\n8\n");
+    int answers = open(dir.file("answers").c_str(), O_RDONLY);
+    ASSERT_GE(answers, 0);
+    int out_fd = -1;
+    pid_t pid = spawn_quorvel({"bus.s12p"}, dir.path(), answers, out_fd);
+    ASSERT_GT(pid, 0);
+    std::string out = read_until(out_fd, "\x01", 20000);
+    close(out_fd);
+    EXPECT_EQ(wait_status(pid), 0);
+    EXPECT_EQ(show_bytes(out), show_bytes(BANNER + PROMPT + "\n" + ONE_POINT + COMPLETED));
+    EXPECT_EQ(lseek(answers, 0, SEEK_CUR), 3);
+    close(answers);
+}
+
 // The README converts the bundled example; the library committed beside it is what
 // that command gives.
 TEST(RunDriver, BundledExampleGivesItsCommittedLibrary)
@@ -330,8 +464,9 @@ TEST(RunDriver, HelpAndVersionAreAnsweredAlone)
         int exit_status;
     };
     const Case cases[] = {
-        {{"--help"}, USAGE, 0},
-        {{"-h"}, USAGE, 0},
+        // The usage text of --help names the whole range of port counts.
+        {{"--help"}, USAGE_64, 0},
+        {{"-h"}, USAGE_64, 0},
         {{"--version"}, VERSION_LINE, 0},
         // Only the exact word alone: otherwise it is a file name or an impedance.
         {{"--version", "50"}, BANNER + USAGE + NO_DATA, 1},

@@ -3,6 +3,7 @@
 // The file's S come from the circuit check's own Touchstone reader, not the product's.
 #include "support/circuit_check.h"
 #include "support/conversion.h"
+#include "support/port_fixtures.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -433,6 +434,31 @@ TEST(Simulator, FixturesAreReproduced)
          "# MHz S RI R 50\n0 0.1 0 0.9 0 0.9 0 0.1 0\n1 0.2 0.1 0.8 -0.2 0.8 -0.2 0.2 0.1\n"
          "2 0.3 0.2 0.6 -0.4 0.6 -0.4 0.3 0.2\n",
          2, {}, {50, 50}},
+    };
+    check_cases(cases);
+}
+
+// The port counts of signal-integrity work, with the node names of more than 8 ports:
+// the prompt answered with a whole number, or an impedance per port typed.
+TEST(Simulator, ManyPortFilesAreReproduced)
+{
+    SKIP_WITHOUT_SIMULATOR();
+    using enum PortFixtureLayout;
+    std::vector<std::string> typed;
+    std::vector<double> unequal;
+    for (int p = 1; p <= 16; ++p) {
+        unequal.push_back(20.0 + 5.0 * p);
+        typed.push_back(number(unequal.back()));
+    }
+    const std::vector<SimulatorCase> cases = {
+        {"12 ports, version 1, DB, asked", "channel.s12p", port_fixture(12, VERSION_1_WRAPPED, "DB", 4), 12, {},
+         std::vector<double>(12, 50)},
+        {"12 ports, version 2 Lower, RI, asked", "channel.ts", port_fixture(12, VERSION_2_LOWER, "RI", 3), 12, {},
+         std::vector<double>(12, 50)},
+        {"16 ports, version 2 Lower, MA, asked", "backplane.s16p", port_fixture(16, VERSION_2_LOWER, "MA", 4), 16,
+         {}, std::vector<double>(16, 50)},
+        {"16 ports, version 1, RI, 25 to 100 ohms", "backplane.s16p", port_fixture(16, VERSION_1_WRAPPED, "RI", 3),
+         16, typed, unequal, true},
     };
     check_cases(cases);
 }

@@ -72,6 +72,20 @@ prepare many-points
 { echo "# Hz S MA R 50"; for k in $(seq 1 8300); do echo "$k 0.5 $((k % 400))"; done; } >"$work/many-points/many.s1p"
 check many-points 0 1 many.s1p
 
+# Beyond 8 ports: the whole answer line of the dialogue, and a version 2 file, which is
+# looked at through a stream of its own before the question is answered.
+prepare twelve-port
+awk 'BEGIN { print "# GHz S MA R 50"; for (k = 1; k <= 3; k++) { printf "%d", k
+    for (i = 1; i <= 144; i++) printf " 0.%02d %d", i % 97 + 1, (i * 7 + k) % 360 - 180; print "" } }' \
+    >"$work/twelve-port/bus.s12p"
+check twelve-port 0 $'12\n' bus.s12p
+prepare version-2-lower
+{ printf '[Version] 2.0\n# GHz S RI R 50\n[Number of Ports] 9\n[Number of Frequencies] 2\n'
+  printf '[Matrix Format] Lower\n[Network Data]\n'
+  awk 'BEGIN { for (k = 1; k <= 2; k++) { printf "%d\n", k; for (l = 1; l <= 9; l++) { for (m = 1; m <= l; m++)
+      printf " 0.0%d -0.0%d", (l + m + k) % 9 + 1, (l * m) % 9 + 1; print "" } } }'; } >"$work/version-2-lower/bus.ts"
+check version-2-lower 0 $' 9 \n' bus.ts
+
 prepare no-arguments;                                          check no-arguments 1 x
 prepare answer-zero "$data/ro,1.s1p" in.s1p;                   check answer-zero 1 0 in.s1p
 prepare answer-letter "$data/ro,1.s1p" in.s1p;                 check answer-letter 1 q in.s1p

@@ -133,10 +133,16 @@ bool read_version_keyword(HeaderReader& header, InputStream& in, std::string_vie
     return true;
 }
 
-HeaderLine version_line(HeaderReader& header, InputStream& in, std::string_view line)
+// The [Version] line, read whole: whether it names a version this reader takes.
+bool names_version_2(std::string_view line)
 {
     const ArgumentWords words = argument_words(read_keyword_line(line).argument);
-    if (words.more || (words.first != "2.0" && words.first != "2.1")) {
+    return !words.more && (words.first == "2.0" || words.first == "2.1");
+}
+
+HeaderLine version_line(HeaderReader& header, InputStream& in, std::string_view line)
+{
+    if (!names_version_2(line)) {
         return refuse(header, RefusalKind::NOT_UNDERSTOOD, line);
     }
     header.result.version_2 = true;
@@ -377,6 +383,24 @@ HeaderLine version_2_line(HeaderReader& header, InputStream& in)
 }
 
 }  // namespace
+
+bool begins_version_2(InputStream& in)
+{
+    // As the search for the option line goes: comment lines, empty lines and blanks are
+    // passed over, and the first other character opens the line that decides.
+    HeaderReader header{};
+    skip_byte_order_mark(in);
+    int c = read_char(in);
+    while (c == '!' || c == '\n' || is_blank(c)) {
+        if (c == '!') {
+            skip_past_line_feed(in);
+        }
+        c = read_char(in);
+    }
+    header.next = c;
+    std::string_view line;
+    return c == '[' && read_version_keyword(header, in, line) && names_version_2(line);
+}
 
 HeaderLine read_header_line(HeaderReader& header, InputStream& in, int port_count)
 {

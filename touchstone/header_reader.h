@@ -92,3 +92,8 @@ struct HeaderReader {
 // [Begin Information] and [End Information] excepted), and [Network Data] sets
 // announced_points, two_port_rows, matrix_format and the references of a [Reference] line.
 HeaderLine read_header_line(HeaderReader& header, InputStream& in, int port_count);
+
+// Whether the input is a version 2 file, as read_header_line would find: its first line
+// that is neither empty nor a comment is [Version] 2.0 or 2.1. Reads no further than
+// that line; for a look at a file before it is converted, on a stream of its own.
+bool begins_version_2(InputStream& in);

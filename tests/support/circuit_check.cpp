@@ -102,11 +102,14 @@ std::size_t ix(int i)
     return static_cast<std::size_t>(i);
 }
 
-// Dense LU with partial pivoting; small enough for 8 ports (144 unknowns).
+// Dense LU with partial pivoting. A circuit's matrix is mostly zeros, which the
+// elimination and the solves pass over: 32 ports give about 2100 unknowns.
 struct DenseSystem {
     int size = 0;
     std::vector<Complex> a;  // row-major
     std::vector<int> pivot;
+    // After factor(): the nonzero entries below the diagonal, by column, and above it, by row.
+    std::vector<std::vector<int>> lower_rows, upper_columns;
 
     explicit DenseSystem(int n) : size(n), a(ix(n) * ix(n)), pivot(ix(n)) {}
     Complex& at(int row, int column) { return a[ix(row) * ix(size) + ix(column)]; }
@@ -115,22 +118,44 @@ struct DenseSystem {
     bool factor(double scale = 0)
     {
         double largest = scale;
-        for (const Complex& x : a) largest = std::max(largest, std::abs(x));
+        for (const Complex& x : a) {
+            if (x != Complex()) largest = std::max(largest, std::abs(x));
+        }
+        std::vector<int> columns;
         for (int k = 0; k < size; ++k) {
             int best = k;
+            double best_size = std::abs(at(k, k));
             for (int r = k + 1; r < size; ++r) {
-                if (std::abs(at(r, k)) > std::abs(at(best, k))) best = r;
+                if (at(r, k) != Complex() && std::abs(at(r, k)) > best_size) {
+                    best = r;
+                    best_size = std::abs(at(r, k));
+                }
             }
-            if (std::abs(at(best, k)) <= largest * 1e-14) return false;
+            if (best_size <= largest * 1e-14) return false;
             pivot[ix(k)] = best;
             if (best != k) {
                 for (int c = 0; c < size; ++c) std::swap(at(k, c), at(best, c));
             }
+            columns.clear();
+            for (int c = k + 1; c < size; ++c) {
+                if (at(k, c) != Complex()) columns.push_back(c);
+            }
             for (int r = k + 1; r < size; ++r) {
+                if (at(r, k) == Complex()) continue;
                 Complex factor = at(r, k) / at(k, k);
                 at(r, k) = factor;
-                if (factor == Complex()) continue;
-                for (int c = k + 1; c < size; ++c) at(r, c) -= factor * at(k, c);
+                for (int c : columns) at(r, c) -= factor * at(k, c);
+            }
+        }
+        // Rows swapped at a later step carried their multipliers along: the entries are
+        // looked up only now.
+        lower_rows.assign(ix(size), {});
+        upper_columns.assign(ix(size), {});
+        for (int r = 0; r < size; ++r) {
+            for (int c = 0; c < size; ++c) {
+                if (c == r || at(r, c) == Complex()) continue;
+                if (c < r) lower_rows[ix(c)].push_back(r);
+                else upper_columns[ix(r)].push_back(c);
             }
         }
         return true;
@@ -142,10 +167,11 @@ struct DenseSystem {
         // factor() swapped whole rows, multipliers included: all swaps come first.
         for (int k = 0; k < size; ++k) std::swap(b[ix(k)], b[ix(pivot[ix(k)])]);
         for (int k = 0; k < size; ++k) {
-            for (int r = k + 1; r < size; ++r) b[ix(r)] -= lu(r, k) * b[ix(k)];
+            if (b[ix(k)] == Complex()) continue;
+            for (int r : lower_rows[ix(k)]) b[ix(r)] -= lu(r, k) * b[ix(k)];
         }
         for (int k = size - 1; k >= 0; --k) {
-            for (int c = k + 1; c < size; ++c) b[ix(k)] -= lu(k, c) * b[ix(c)];
+            for (int c : upper_columns[ix(k)]) b[ix(k)] -= lu(k, c) * b[ix(c)];
             b[ix(k)] /= lu(k, k);
         }
         return b;

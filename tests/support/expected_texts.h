@@ -14,13 +14,22 @@
 inline const std::string BANNER = "\nS-parameter to SPICE circuit converter V" QUORVEL_VERSION "\n";
 inline const std::string VERSION_LINE = "quorvel " QUORVEL_VERSION "\n";
 inline const std::string PROMPT = "Number of ports e.g. 2 or 0 for help:";
+// The usage text and the dialogue's refusal as a run that could have had no more than 8
+// ports shows them, and as a run that asked for more does.
 inline const std::string USAGE =
     "\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
     "\nExample: quorvel test2.s2p \n"
     "Result from the example: test2.lib \n\n"
     "The number of ports must be between 1 and 8.\n"
     "The data formats MA, DB, RI are supported.\n";
+inline const std::string USAGE_64 =
+    "\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
+    "\nExample: quorvel test2.s2p \n"
+    "Result from the example: test2.lib \n\n"
+    "The number of ports must be between 1 and 64.\n"
+    "The data formats MA, DB, RI are supported.\n";
 inline const std::string PORT_COUNT_ERROR = "Number of ports must be between 1 and 8.\n";
+inline const std::string PORT_COUNT_ERROR_64 = "Number of ports must be between 1 and 64.\n";
 inline const std::string NO_OPTION_LINE = "# not found in input file\n";
 inline const std::string BAD_FORMAT_WORD = "# No valid data format specifier: MA,DB,RI\n";
 inline const std::string CANNOT_OPEN = "Can't open file\n";
