@@ -452,6 +452,26 @@ Poles starting_poles(const VectorXd& omega, int order)
     return poles;
 }
 
+// A first order from the data: each turn of an entry's phase over the band (two sign
+// changes of its real part) wants about one pole pair. Entries far below the largest are
+// left out, so that noise on a weak coupling does not count.
+int starting_order(const MatrixXcd& data, double unit, int cap)
+{
+    Index turns = 0;
+    for (Index e = 0; e < data.cols(); ++e) {
+        if (data.col(e).cwiseAbs().maxCoeff() < 0.1 * unit) {
+            continue;
+        }
+        Index changes = 0;
+        for (Index k = 1; k < data.rows(); ++k) {
+            changes += (data(k, e).real() < 0.0) != (data(k - 1, e).real() < 0.0) ? 1 : 0;
+        }
+        turns = std::max(turns, changes / 2);
+    }
+    const Index order = std::max<Index>(4, 2 * turns);
+    return static_cast<int>(std::min<Index>(order, cap));
+}
+
 // The largest |S| of any entry on a sweep ten times denser than the points.
 double peak_between_points(const VectorXd& omega, const Candidate& candidate)
 {
@@ -554,7 +574,7 @@ RationalFit fit_rational_model(std::span<const double> frequencies_hz, std::span
         }
         consider(fitter.evaluate(fitter.settle(starting_poles(omega, order))));
     } else {
-        Poles poles = starting_poles(omega, std::min(cap, 4));
+        Poles poles = starting_poles(omega, starting_order(data, unit, cap));
         std::vector<double> history;
         for (;;) {
             poles = fitter.settle(std::move(poles));
