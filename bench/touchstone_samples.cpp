@@ -41,8 +41,10 @@ TouchstoneSamples read_touchstone_samples(const std::string& path)
     double unit = 1e9;
     std::string format = "ma";
     std::vector<double> numbers;
+    const std::size_t per_point = 1 + 2 * static_cast<std::size_t>(n * n);
+    bool noise_data = false;
     std::string line;
-    while (std::getline(file, line)) {
+    while (!noise_data && std::getline(file, line)) {
         line = line.substr(0, line.find('!'));
         std::istringstream words(line);
         std::string first;
@@ -74,17 +76,15 @@ TouchstoneSamples read_touchstone_samples(const std::string& path)
         bool line_start = true;
         while (all >> value) {
             // A frequency that does not rise at the start of a point begins the noise data.
-            const std::size_t per = 1 + 2 * static_cast<std::size_t>(n * n);
-            if (line_start && numbers.size() % per == 0 && numbers.size() >= per
-                && value <= numbers[numbers.size() - per]) {
-                goto done;
+            if (line_start && numbers.size() % per_point == 0 && numbers.size() >= per_point
+                && value <= numbers[numbers.size() - per_point]) {
+                noise_data = true;
+                break;
             }
             line_start = false;
             numbers.push_back(value);
         }
     }
-done:
-    const std::size_t per_point = 1 + 2 * static_cast<std::size_t>(n * n);
     if (numbers.empty() || numbers.size() % per_point != 0) {
         result.error = "the numbers do not make whole points";
         return result;

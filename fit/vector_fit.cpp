@@ -635,7 +635,9 @@ RationalFit fit_rational_model(std::span<const double> frequencies_hz, std::span
 
     // A model that rings between the points is refused for lower orders until one does not.
     while (pole_order(best.poles) > 0 && peak_between_points(omega, best) > ringing_factor * unit) {
-        const int lower = pole_order(best.poles) - (pole_order(best.poles) >= 2 ? 2 : 1);
+        // Past the time limit the order is halved, so that the search ends soon.
+        const int order = pole_order(best.poles);
+        const int lower = fitter.late() ? order / 2 : order - (order >= 2 ? 2 : 1);
         best = fitter.evaluate(fitter.settle(starting_poles(omega, lower)));
         warnings |= fit_order_capped;
     }

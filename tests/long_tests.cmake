@@ -8,3 +8,5 @@ set_tests_properties(ExponentDigits.EveryMantissaAndExponentAsWritten PROPERTIES
 set_tests_properties(Faults.HundredMegabytesOfRandomBytes PROPERTIES COST 1)
 set_tests_properties(Faults.NineThousandEightPortRecords PROPERTIES COST 1)
 set_tests_properties(Faults.TenMegabytesWithoutALineFeed PROPERTIES COST 1)
+set_tests_properties(VectorFit.EveryRealFileGivesAStableModel PROPERTIES COST 8)
+set_tests_properties(VectorFit.RandomDataGiveTheBestModelWithinTheTimeLimit PROPERTIES COST 3.5)

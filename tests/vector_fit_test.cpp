@@ -16,6 +16,27 @@
 
 namespace {
 
+// How much slower than a release build this one does the arithmetic, and so how far
+// past the time limit the last relocation and the residues may run: Eigen without
+// optimisation (CI's sanitizer build is a debug build) is some thirty times slower, the
+// sanitizers alone make it ten to fifteen times.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool address_sanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool address_sanitizer = true;
+#else
+constexpr bool address_sanitizer = false;
+#endif
+#else
+constexpr bool address_sanitizer = false;
+#endif
+#if defined(__OPTIMIZE__)
+constexpr double slowdown = address_sanitizer ? 15.0 : 1.0;
+#else
+constexpr double slowdown = address_sanitizer ? 60.0 : 30.0;
+#endif
+
 using Complex = std::complex<double>;
 constexpr double two_pi = 2.0 * std::numbers::pi;
 
@@ -298,7 +319,7 @@ TEST(VectorFit, RandomDataGiveTheBestModelWithinTheTimeLimit)
         SCOPED_TRACE(c.ports);
         expect_stable(fit.model, "random");
         // The last relocation and the residues may run past the limit, not much more.
-        EXPECT_LE(seconds, 2.0 * c.limit_seconds + 1.0);
+        EXPECT_LE(seconds, c.limit_seconds + slowdown * (c.limit_seconds + 1.0));
         EXPECT_NE(fit.report.warnings & fit_target_not_reached, 0u);
         EXPECT_GT(fit.report.rms_error, 1e-3);
         EXPECT_TRUE(std::isfinite(fit.report.rms_error));
