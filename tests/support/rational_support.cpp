@@ -1,0 +1,164 @@
+#include "support/rational_support.h"
+
+#include "model/network_data.h"
+#include "netlist/output_stream.h"
+#include "netlist/rational_circuit.h"
+#include "netlist/subcircuit_writer.h"
+
+#include <Eigen/Dense>
+#include <unsupported/Eigen/MatrixFunctions>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using Matrix = Eigen::MatrixXd;
+using RowMajor = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+
+std::size_t ix(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+Matrix from_rows(const std::vector<double>& values, int rows, int columns)
+{
+    return Eigen::Map<const RowMajor>(values.data(), rows, columns);
+}
+
+std::vector<double> to_rows(const Matrix& m)
+{
+    std::vector<double> values(static_cast<std::size_t>(m.rows() * m.cols()));
+    Eigen::Map<RowMajor>(values.data(), m.rows(), m.cols()) = m;
+    return values;
+}
+
+}  // namespace
+
+RationalModel spread_model(int ports, const std::vector<Complex>& poles)
+{
+    RationalModel model;
+    model.port_count = ports;
+    model.poles = poles;
+    const std::size_t entries = ix(ports) * ix(ports);
+    const double share = 0.4 / std::sqrt(static_cast<double>(poles.size()));
+    for (std::size_t k = 0; k < poles.size(); ++k) {
+        for (int i = 0; i < ports; ++i) {
+            for (int j = 0; j < ports; ++j) {
+                const double phase = 1.3 * static_cast<double>(k) + 0.7 * i + 1.1 * j + 0.3 * i * j + 0.5;
+                const double size = std::abs(poles[k]) * share * (0.5 + 0.5 * std::abs(std::sin(phase)));
+                const Complex residue = poles[k].imag() == 0.0 ? Complex(size * std::cos(phase), 0.0)
+                                                               : std::polar(size, 2.0 * phase);
+                model.residues.push_back(residue);
+            }
+        }
+    }
+    for (std::size_t e = 0; e < entries; ++e) model.constant.push_back(0.2 * std::cos(0.9 * static_cast<double>(e) + 0.4));
+    return model;
+}
+
+std::vector<HandModel> hand_made_models()
+{
+    return {
+        {"1 port, one real pole", spread_model(1, {{-1e9, 0}}), {50}},
+        {"1 port, a pair and a real pole, 75 ohms", spread_model(1, {{-2e8, 6e9}, {-5e9, 0}}), {75}},
+        {"2 ports, 50 and 75 ohms, poles from 1e3 to 1e11",
+         spread_model(2, {{-1e3, 0}, {-3e5, 2e6}, {-4e7, 0}, {-1e9, 2e10}, {-1e11, 0}}), {50, 75}},
+        {"2 ports, 50 and 75 ohms, one decade", spread_model(2, {{-2e8, 0}, {-1e8, 1e9}, {-1e9, 0}}), {50, 75}},
+        {"4 ports, 25 to 100 ohms", spread_model(4, {{-2e4, 0}, {-1e6, 3e7}, {-5e8, 1e10}, {-8e10, 0}}),
+         {25, 50, 75, 100}},
+        {"4 ports, pairs of quality up to 250", spread_model(4, {{-1e7, 5e9}, {-3e8, 9e9}, {-2e9, 4e10}}),
+         {50, 50, 50, 50}},
+    };
+}
+
+std::string rational_library(const std::string& name, const RationalModel& model, const std::vector<double>& impedance,
+                             const std::vector<std::string_view>& comment_lines)
+{
+    std::string text;
+    auto out = std::make_unique<OutputStream>();
+    open_output_memory(*out, text);
+    if (model.port_count <= MAX_PORTS) {
+        NetworkData network;
+        network.port_count = model.port_count;
+        network.subcircuit_name = name;
+        write_first_line(*out, network);
+    } else {
+        std::string line = ".SUBCKT " + name + " ";
+        for (int pin = 1; pin <= model.port_count + 1; ++pin) line += std::to_string(pin) + " ";
+        write_text(*out, line + "\n");
+    }
+    write_rational_circuit(*out, model, impedance, comment_lines);
+    write_closing_line(*out);
+    close_output(*out);
+    return text;
+}
+
+StateSpace reduce_to_state_space(const CircuitMatrices& matrices)
+{
+    StateSpace system;
+    const int n = matrices.size;
+    system.ports = matrices.ports;
+    const Matrix g = from_rows(matrices.g, n, n), c = from_rows(matrices.c, n, n);
+    const Matrix b = from_rows(matrices.b, n, matrices.ports);
+    std::vector<int> x, y, place(ix(n));
+    for (int i = 0; i < n; ++i) {
+        const bool dynamic = c.row(i).cwiseAbs().maxCoeff() > 0 || c.col(i).cwiseAbs().maxCoeff() > 0;
+        place[ix(i)] = static_cast<int>((dynamic ? x : y).size());
+        (dynamic ? x : y).push_back(i);
+    }
+    system.states = static_cast<int>(x.size());
+    const Eigen::FullPivLU<Matrix> gyy(g(y, y));
+    const Eigen::FullPivLU<Matrix> cxx(c(x, x));
+    if (!gyy.isInvertible() || !cxx.isInvertible()) {
+        system.error = "the circuit has no state-space form";
+        return system;
+    }
+    const Matrix gyy_gyx = gyy.solve(g(y, x)), gyy_by = gyy.solve(b(y, Eigen::all));
+    const Matrix a = -cxx.solve(g(x, x) - g(x, y) * gyy_gyx);
+    const Matrix bx = cxx.solve(b(x, Eigen::all) - g(x, y) * gyy_by);
+    Matrix c_out = Matrix::Zero(matrices.ports, system.states), d_out = Matrix::Zero(matrices.ports, matrices.ports);
+    for (int p = 0; p < matrices.ports; ++p) {
+        const int pin = matrices.pin[ix(p)];
+        const bool dynamic = std::find(x.begin(), x.end(), pin) != x.end();
+        if (dynamic) {
+            c_out(p, place[ix(pin)]) = 1.0;
+        } else {
+            c_out.row(p) = -gyy_gyx.row(place[ix(pin)]);
+            d_out.row(p) = gyy_by.row(place[ix(pin)]);
+        }
+    }
+    system.a = to_rows(a);
+    system.b = to_rows(bx);
+    system.c_out = to_rows(c_out);
+    system.d_out = to_rows(d_out);
+    return system;
+}
+
+std::vector<Complex> natural_frequencies(const StateSpace& system)
+{
+    const Eigen::EigenSolver<Matrix> solver(from_rows(system.a, system.states, system.states), false);
+    const Eigen::VectorXcd values = solver.eigenvalues();
+    return std::vector<Complex>(values.begin(), values.end());
+}
+
+std::vector<double> ramp_step_response(const StateSpace& system, int driven, double rise, double time)
+{
+    // The ramp t / rise as two more states (u' = w / rise, w' = 0, w = 1), so that one
+    // matrix exponential gives the exact response without inverting A; the step is that
+    // ramp less the same ramp delayed by `rise`.
+    const int n = system.states;
+    Matrix m = Matrix::Zero(n + 2, n + 2);
+    m.topLeftCorner(n, n) = from_rows(system.a, n, n);
+    m.block(0, n, n, 1) = from_rows(system.b, n, system.ports).col(driven);
+    m(n, n + 1) = 1.0 / rise;
+    auto ramp_states = [&](double t) -> Eigen::VectorXd {
+        if (t <= 0) return Eigen::VectorXd::Zero(n + 2);
+        const Matrix e = (m * t).exp();
+        return e.col(n + 1);
+    };
+    Eigen::VectorXd z = ramp_states(time) - ramp_states(time - rise);
+    const Eigen::VectorXd v = from_rows(system.c_out, system.ports, n) * z.head(n) +
+                              from_rows(system.d_out, system.ports, system.ports).col(driven) * z(n);
+    return std::vector<double>(v.begin(), v.end());
+}
