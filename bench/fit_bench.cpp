@@ -3,8 +3,9 @@
 // table of real files.
 //
 // usage: bench_fit FILE [--order N] [--error E] [--time-limit SECONDS] [--threads N]
-#include "bench/touchstone_samples.h"
-#include "fit/vector_fit.h"
+#include "bench/network_file.h"
+#include "fit/network_fit.h"
+#include "model/network_conversion.h"
 
 #include <chrono>
 #include <cmath>
@@ -30,13 +31,16 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    const TouchstoneSamples file = read_touchstone_samples(argv[1]);
+    const NetworkFile file = read_network_file(argv[1]);
     if (!file.error.empty()) {
         std::fprintf(stderr, "%s: %s\n", argv[1], file.error.c_str());
         return 1;
     }
+    const NetworkData& network = file.network;
+    const Points& points = network.points;
+    const int n = network.port_count;
     const auto start = std::chrono::steady_clock::now();
-    const RationalFit fit = fit_rational_model(file.frequencies_hz, file.samples, file.port_count, options);
+    const RationalFit fit = fit_network(network, options);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const auto& pole : fit.model.poles) {
         if (pole.real() >= 0.0) {
@@ -50,25 +54,30 @@ int main(int argc, char** argv)
     if (r.warnings & fit_dc_extrapolated) warnings += " dc-extrapolated";
     if (r.warnings & fit_time_limit) warnings += " time-limit";
     if (r.warnings & fit_invalid_input) warnings += " invalid-input";
-    std::printf("ports %d points %zu poles %d rms %.3e largest %.3e at %.6g Hz iterations %d time %.3f s warnings%s\n",
-                file.port_count, file.frequencies_hz.size(), r.pole_count, r.rms_error, r.largest_error,
-                r.largest_error_frequency_hz, r.iterations, seconds, warnings.empty() ? " none" : warnings.c_str());
+    if (r.warnings & fit_no_memory) warnings += " no-memory";
+    std::printf("ports %d points %d poles %d rms %.3e largest %.3e at %.6g Hz iterations %d time %.3f s warnings%s\n",
+                n, points.count(), r.pole_count, r.rms_error, r.largest_error, r.largest_error_frequency_hz,
+                r.iterations, seconds, warnings.empty() ? " none" : warnings.c_str());
+    // The error of each entry over the points, or of S11 at each point.
+    auto error = [&](int k, int l, int m) {
+        const auto fitted = evaluate_entry(fit.model, l - 1, m - 1, points.frequency_hz(k));
+        return std::abs(fitted - complex_from_pair(network.format, points.pair(k, l, m)));
+    };
     if (std::getenv("BENCH_FIT_POINTS") != nullptr) {
-        for (std::size_t k = 0; k < file.frequencies_hz.size(); ++k) {
-            const auto fitted = evaluate_entry(fit.model, 0, 0, file.frequencies_hz[k]);
-            std::printf("%g %.3e\n", file.frequencies_hz[k], std::abs(fitted - file.samples[k * static_cast<std::size_t>(file.port_count * file.port_count)]));
+        for (int k = 1; k <= points.count(); ++k) {
+            std::printf("%g %.3e\n", points.frequency_hz(k), error(k, 1, 1));
         }
     }
     if (std::getenv("BENCH_FIT_ENTRIES") != nullptr) {
-        const int n = file.port_count;
-        for (int e = 0; e < n * n; ++e) {
-            double sum = 0.0;
-            for (std::size_t k = 0; k < file.frequencies_hz.size(); ++k) {
-                const auto fitted = evaluate_entry(fit.model, e / n, e % n, file.frequencies_hz[k]);
-                sum += std::norm(fitted - file.samples[k * static_cast<std::size_t>(n * n) + static_cast<std::size_t>(e)]);
+        for (int l = 1; l <= n; ++l) {
+            for (int m = 1; m <= n; ++m) {
+                double sum = 0.0;
+                for (int k = 1; k <= points.count(); ++k) {
+                    sum += error(k, l, m) * error(k, l, m);
+                }
+                std::printf("entry %d %d rms %.3e\n", l, m,
+                            std::sqrt(sum / static_cast<double>(points.count())) / r.largest_magnitude);
             }
-            std::printf("entry %d %d rms %.3e\n", e / n + 1, e % n + 1,
-                        std::sqrt(sum / static_cast<double>(file.frequencies_hz.size())) / r.largest_magnitude);
         }
     }
     return 0;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <numbers>
 #include <system_error>
 #include <thread>
@@ -85,15 +86,18 @@ MatrixXcd basis(const VectorXd& omega, const Poles& poles)
 }
 
 // Runs work(0) to work(count - 1) on up to `threads` threads. False when the deadline
-// passed before every item was started.
+// passed before every item was started. Memory that an item cannot have ends the others
+// too, and is reported by the caller's thread as Eigen reports it, as std::bad_alloc:
+// escaping a helper thread, it would end the program.
 template <class Work>
 bool run_parallel(Index count, int threads, Clock::time_point deadline, const Work& work)
 {
     std::atomic<Index> next{0};
     std::atomic<bool> late{false};
+    std::atomic<bool> no_memory{false};
     const auto worker = [&] {
         for (;;) {
-            if (late.load(std::memory_order_relaxed)) {
+            if (late.load(std::memory_order_relaxed) || no_memory.load(std::memory_order_relaxed)) {
                 return;
             }
             const Index item = next.fetch_add(1);
@@ -104,7 +108,12 @@ bool run_parallel(Index count, int threads, Clock::time_point deadline, const Wo
                 late.store(true, std::memory_order_relaxed);
                 return;
             }
-            work(item);
+            try {
+                work(item);
+            } catch (const std::bad_alloc&) {
+                no_memory.store(true, std::memory_order_relaxed);
+                return;
+            }
         }
     };
     const Index helpers = std::min<Index>(threads, count) - 1;
@@ -119,6 +128,9 @@ bool run_parallel(Index count, int threads, Clock::time_point deadline, const Wo
     worker();
     for (std::thread& thread : pool) {
         thread.join();
+    }
+    if (no_memory.load()) {
+        throw std::bad_alloc();
     }
     return !late.load();
 }
@@ -518,18 +530,12 @@ bool valid_input(std::span<const double> frequencies, std::span<const Complex> s
     });
 }
 
-}  // namespace
-
-RationalFit fit_rational_model(std::span<const double> frequencies_hz, std::span<const Complex> samples,
-                               int port_count, const RationalFitOptions& options)
+RationalFit fit_valid_input(std::span<const double> frequencies_hz, std::span<const Complex> samples,
+                            int port_count, const RationalFitOptions& options)
 {
     const Clock::time_point start = Clock::now();
     RationalFit result;
     RationalFitReport& report = result.report;
-    if (!valid_input(frequencies_hz, samples, port_count)) {
-        report.warnings = fit_invalid_input;
-        return result;
-    }
     const auto points = static_cast<Index>(frequencies_hz.size());
     const Index entries = static_cast<Index>(port_count) * port_count;
 
@@ -675,5 +681,25 @@ RationalFit fit_rational_model(std::span<const double> frequencies_hz, std::span
     report.largest_error_frequency_hz = frequencies_hz[static_cast<std::size_t>(best.errors.largest_point)];
     report.warnings = warnings;
     report.iterations = fitter.iterations();
+    return result;
+}
+
+}  // namespace
+
+RationalFit fit_rational_model(std::span<const double> frequencies_hz, std::span<const Complex> samples,
+                               int port_count, const RationalFitOptions& options)
+{
+    RationalFit result;
+    if (!valid_input(frequencies_hz, samples, port_count)) {
+        result.report.warnings = fit_invalid_input;
+        return result;
+    }
+    // Eigen reports memory it cannot have by throwing; the fit reports it as its result.
+    try {
+        result = fit_valid_input(frequencies_hz, samples, port_count, options);
+    } catch (const std::bad_alloc&) {
+        result = RationalFit{};
+        result.report.warnings = fit_no_memory;
+    }
     return result;
 }

@@ -34,6 +34,8 @@ enum RationalFitWarning : unsigned {
     // The input was unusable (sizes that disagree, frequencies not increasing, values
     // not finite): the model is empty.
     fit_invalid_input = 1u << 4,
+    // The memory the fit needs could not be had: the model is empty.
+    fit_no_memory = 1u << 5,
 };
 
 struct RationalFitReport {

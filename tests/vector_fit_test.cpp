@@ -1,6 +1,7 @@
 #include "fit/vector_fit.h"
 
-#include "bench/touchstone_samples.h"
+#include "bench/network_file.h"
+#include "fit/network_fit.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -381,17 +382,22 @@ TEST(VectorFit, EveryRealFileGivesAStableModel)
     };
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        const TouchstoneSamples file = read_touchstone_samples(test_data(name));
+        const NetworkFile file = read_network_file(test_data(name));
         ASSERT_EQ(file.error, "");
+        const Points& points = file.network.points;
+        std::vector<double> frequencies;
+        for (int k = 1; k <= points.count(); ++k) {
+            frequencies.push_back(points.frequency_hz(k));
+        }
         RationalFitOptions options;
         options.time_limit_seconds = 10.0;
-        const RationalFit fit = fit_rational_model(file.frequencies_hz, file.samples, file.port_count, options);
+        const RationalFit fit = fit_network(file.network, options);
         expect_stable(fit.model, name);
-        EXPECT_EQ(fit.model.port_count, file.port_count);
-        EXPECT_EQ(fit.report.warnings & fit_invalid_input, 0u);
-        EXPECT_LE(fit.report.pole_count, static_cast<int>(file.frequencies_hz.size()) - 1);
+        EXPECT_EQ(fit.model.port_count, file.network.port_count);
+        EXPECT_EQ(fit.report.warnings & (fit_invalid_input | fit_no_memory), 0u);
+        EXPECT_LE(fit.report.pole_count, points.count() - 1);
         EXPECT_TRUE(std::isfinite(fit.report.rms_error));
-        EXPECT_LE(peak_on_dense_sweep(fit.model, file.frequencies_hz), 1.5 * largest_magnitude(file.samples));
+        EXPECT_LE(peak_on_dense_sweep(fit.model, frequencies), 1.5 * fit.report.largest_magnitude);
         if (fit.report.rms_error > 1e-3) {
             EXPECT_NE(fit.report.warnings & fit_target_not_reached, 0u);
         }
