@@ -28,7 +28,7 @@ using Eigen::VectorXd;
 // a real one or one member of a pair each, in the order of the basis columns.
 using Poles = std::vector<Complex>;
 
-constexpr int largest_order = 200;
+constexpr int largest_order = RATIONAL_ORDER_LIMIT;
 constexpr int iterations_per_order = 10;
 constexpr double pole_tolerance = 1e-4;
 constexpr double starting_damping = 0.01;
@@ -552,11 +552,11 @@ RationalFit fit_valid_input(std::span<const double> frequencies_hz, std::span<co
     const double largest = data.cwiseAbs().maxCoeff();
     const double unit = largest > 0.0 ? largest : 1.0;
     report.largest_magnitude = largest;
-    const double target_relative = options.error_target > 0.0 ? options.error_target : 1e-3;
+    const double target_relative = options.error_target > 0.0 ? options.error_target : RATIONAL_ERROR_TARGET;
     const double target = target_relative * unit;
 
     const int threads = options.threads > 0 ? options.threads : usable_processor_count();
-    const double limit = options.time_limit_seconds > 0.0 ? options.time_limit_seconds : 30.0;
+    const double limit = options.time_limit_seconds > 0.0 ? options.time_limit_seconds : RATIONAL_TIME_LIMIT_SECONDS;
     const Clock::time_point deadline =
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limit));
     Fitter fitter(omega, data, target, threads, deadline);

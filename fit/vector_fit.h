@@ -9,14 +9,21 @@
 #include <cstddef>
 #include <span>
 
+// The most poles a model may have; the fit allows at most one less than the points too.
+inline constexpr int RATIONAL_ORDER_LIMIT = 200;
+// The RMS error that ends the growth of the order unless told otherwise.
+inline constexpr double RATIONAL_ERROR_TARGET = 1e-3;
+// How long the fit may take before it gives the best model it has.
+inline constexpr double RATIONAL_TIME_LIMIT_SECONDS = 30.0;
+
 struct RationalFitOptions {
     // The number of poles (a complex pair counts two); 0 chooses it.
     int order = 0;
     // The RMS error over all entries and points that ends the growth of the order,
     // relative to the largest |S| of the data.
-    double error_target = 1e-3;
+    double error_target = RATIONAL_ERROR_TARGET;
     // Past this, the fit stops and gives the best model it has.
-    double time_limit_seconds = 30.0;
+    double time_limit_seconds = RATIONAL_TIME_LIMIT_SECONDS;
     // Worker threads for the pole relocation; 0 takes every processor the process may use.
     int threads = 0;
 };

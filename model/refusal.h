@@ -21,6 +21,15 @@ enum class RefusalKind {
     NOT_UNDERSTOOD,    // datum: the keyword or the line of a version 2 file
     NO_MEMORY,
     CANNOT_WRITE,
+    // The rational model's: the command line's, each followed by the usage text, then
+    // those of a file that gives no rational model.
+    OPTION_WITHOUT_RATIONAL,  // datum: the option, which came before any --rational
+    UNKNOWN_OPTION,           // datum: the word after --rational that is no option
+    REPEATED_OPTION,          // datum: the option given a second time
+    BAD_ORDER,                // datum: the value of --rational-order
+    BAD_ERROR_TARGET,         // datum: the value of --rational-error
+    IMPEDANCE_NOT_POSITIVE,   // a port's impedance is not above 0 ohms (or not finite)
+    NOTHING_TO_FIT,           // datum: why the points give no model
 };
 
 struct Refusal {

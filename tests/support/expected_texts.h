@@ -16,10 +16,15 @@ inline const std::string VERSION_LINE = "quorvel " QUORVEL_VERSION "\n";
 inline const std::string PROMPT = "Number of ports e.g. 2 or 0 for help:";
 inline const std::string USAGE =
     "\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
+    "       quorvel --rational [ --rational-order N ] [ --rational-error E ]\n"
+    "               Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
     "\nExample: quorvel test2.s2p \n"
     "Result from the example: test2.lib \n\n"
     "The number of ports must be between 1 and 8.\n"
-    "The data formats MA, DB, RI are supported.\n";
+    "The data formats MA, DB, RI are supported.\n"
+    "--rational writes a rational model that transient analysis takes: N poles\n"
+    "(1 to 200; chosen when not given) and an RMS error target E relative to the\n"
+    "largest |S| (above 0 and below 1; 1e-3 when not given).\n";
 inline const std::string PORT_COUNT_ERROR = "Number of ports must be between 1 and 8.\n";
 inline const std::string NO_OPTION_LINE = "# not found in input file\n";
 inline const std::string BAD_FORMAT_WORD = "# No valid data format specifier: MA,DB,RI\n";
