@@ -1,5 +1,6 @@
 #include "netlist/rational_circuit.h"
 
+#include "netlist/node_names.h"
 #include "netlist/number_forms.h"
 
 #include <cmath>
@@ -24,14 +25,6 @@
 // and the gains are near the size of S over Z.
 
 namespace {
-
-struct Nodes {
-    int ports = 0;
-    int reference() const { return ports + 1; }
-    int sense(int port) const { return ports + 2 * port; }  // port from 1
-    int wave(int port) const { return ports + 2 * port + 1; }
-    int first_state() const { return 3 * ports + 2; }
-};
 
 // One element line: the name pieces, the node numbers, and a value unless the line ends
 // in a source name or "0".
@@ -106,7 +99,7 @@ void write_comment(OutputStream& out, std::string_view text, int number)
 void write_rational_circuit(OutputStream& out, const RationalModel& model, std::span<const double> impedance,
                             std::span<const std::string_view> comment_lines)
 {
-    const Nodes nodes{model.port_count};
+    const StateSpaceNodes nodes{model.port_count};
     const int n = model.port_count;
     const int ref = nodes.reference();
     auto z = [&](int port) { return impedance[static_cast<std::size_t>(port - 1)]; };

@@ -4,12 +4,9 @@
 // pins are those of the frequency-table form (ports 1 to N, the reference N + 1), so
 // write_first_line and write_closing_line frame it as they frame the tables.
 //
-// Nodes, all numbers: port p's pin p, the reference N + 1, port p's sense node N + 2p and
-// wave node N + 2p + 1, then the state nodes from 3N + 2, input by input and pole by pole
-// (one for a real pole, two for a complex pair). Element names are the kind letter and the
-// node that the element belongs to (R, C and F: the node it ends at; V: the port), or for
-// a G the node it drives, N and the node it senses: G7N12 drives node 7 from node 12. No
-// two elements share a name, whatever the port count and the order.
+// Nodes, all numbers (StateSpaceNodes in node_names.h): the state nodes run input by
+// input and pole by pole (one for a real pole, two for a complex pair). R, C and F are
+// named after the node they end at, V after its port.
 #pragma once
 
 #include "model/rational_model.h"
