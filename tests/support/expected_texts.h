@@ -49,6 +49,27 @@ inline const std::string STOP_HEAD = "Read data stopped after freq ";
 inline const std::string STOP_TAIL = ". Check data file.\n";
 inline const std::string NOT_UNDERSTOOD_HEAD = "Version 2 file not understood: ";
 
+// The rational model's texts. The refusals of its options are each followed by USAGE.
+inline std::string option_without_rational_message(const std::string& option)
+{
+    return "Option " + option + " needs --rational before it\n";
+}
+inline const std::string UNKNOWN_OPTION_HEAD = "Option not known: ";
+inline const std::string REPEATED_OPTION_HEAD = "Option given twice: ";
+inline const std::string BAD_ORDER_HEAD = "Value of --rational-order not taken (a whole number from 1 to 200): ";
+inline const std::string BAD_ERROR_HEAD = "Value of --rational-error not taken (a number above 0 and below 1): ";
+inline const std::string IMPEDANCE_NOT_POSITIVE = "A rational model needs port impedances above 0 ohms\n";
+inline const std::string NOTHING_TO_FIT_HEAD = "No rational model: ";
+inline const std::string RATIONAL_REPORT_HEAD = "Rational model: ";
+inline const std::string TIME_LIMIT_WARNING =
+    "Warning: The fit reached its time limit of 30 s; the model is the best one found by then.\n";
+inline const std::string TARGET_WARNING_HEAD = "Warning: The RMS error target ";
+inline const std::string TARGET_WARNING_TAIL = " was not reached.\n";
+inline const std::string CAPPED_WARNING =
+    "Warning: Fewer poles than asked or needed, so that the model does not ring between the points.\n";
+inline const std::string DC_WARNING =
+    "Warning: The lowest frequency is far from DC; the model's DC value is extrapolated.\n";
+
 // `announced` is the port count as the file's name or its [Number of Ports] writes it.
 inline std::string ports_of_name_message(const std::string& announced)
 {
