@@ -1,12 +1,19 @@
 #!/bin/sh
-# Installs the Debian packages the build needs that are missing: today libeigen3-dev,
-# the linear algebra of the rational fit (header-only, so the program needs nothing of
-# it at run time). Nothing happens when every one is there. Runs as root with no terminal.
+# Installs the Debian packages that the build and the tests need and that are missing:
+# the compiler, CMake, GoogleTest, and Eigen (the rational fit's linear algebra,
+# header-only, so the program needs nothing of it at run time). Nothing happens when
+# every one is there. As root it runs apt-get itself (CI has no sudo); as another user it
+# asks sudo, and refuses when there is none. Runs with no terminal.
 #
 # usage: tools/install-deps.sh
 set -eu
 
-packages="libeigen3-dev"
+packages="g++ cmake libgtest-dev libeigen3-dev"
+
+if ! command -v dpkg-query >/dev/null 2>&1; then
+    echo "no dpkg here: install a C++20 compiler, CMake, GoogleTest and Eigen 3.4 yourself" >&2
+    exit 0
+fi
 
 missing=""
 for package in $packages; do
@@ -18,11 +25,15 @@ for package in $packages; do
 done
 
 if [ -z "$missing" ]; then
-    echo "build dependencies found:$(printf ' %s' $packages)"
+    echo "build dependencies found: $packages"
     exit 0
 fi
 
-if [ "$(id -u)" -ne 0 ]; then
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=""
+elif command -v sudo >/dev/null 2>&1; then
+    as_root="sudo"
+else
     echo "missing:$missing; run this script as root to install them with apt" >&2
     exit 1
 fi
@@ -31,9 +42,10 @@ if ! command -v apt-get >/dev/null 2>&1; then
     exit 1
 fi
 
-export DEBIAN_FRONTEND=noninteractive
-apt-get update </dev/null
-# The list is split into words on purpose: one argument per package.
+# The list is split into words on purpose: one argument per package, and no word at all
+# for as_root when the script is root already.
 # shellcheck disable=SC2086
-apt-get install -y --no-install-recommends $missing </dev/null
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get update </dev/null
+# shellcheck disable=SC2086
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing </dev/null
 echo "installed:$missing"
