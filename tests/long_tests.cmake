@@ -31,5 +31,5 @@ quorvel_test_cost(FastPathAgreesWithExactPath 0.5 long)
 quorvel_test_cost(NineThousandEightPortRecords 1)
 quorvel_test_cost(TenMegabytesWithoutALineFeed 1)
 # The rational fit of every real file, and of random data up to its time limit.
-quorvel_test_cost(EveryRealFileGivesAStableModel 8)
-quorvel_test_cost(RandomDataGiveTheBestModelWithinTheTimeLimit 3.5)
+quorvel_test_cost(EveryRealFileGivesAStableModel 8 long)
+quorvel_test_cost(RandomDataGiveTheBestModelWithinTheTimeLimit 3.5 long)
