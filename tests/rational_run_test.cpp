@@ -80,7 +80,7 @@ bool read_console(const std::string& console, const std::string& expected_start,
     report.rms = match[3];
     report.largest = match[4];
     report.frequency = match[5];
-    for (int group = 6; group <= 9; ++group) {
+    for (std::size_t group = 6; group <= 9; ++group) {
         if (match[group].matched) warnings.push_back(match[group]);
     }
     return true;
@@ -126,7 +126,8 @@ TEST(RationalRun, RealFilesGiveTheModelTheyReport)
         arguments.push_back(run.name);
         arguments.insert(arguments.end(), run.impedances.begin(), run.impedances.end());
         const std::string answer = run.impedances.empty() ? std::to_string(run.ports) + "\n" : "";
-        const ProcessResult result = run_quorvel(arguments, dir.path(), answer);
+        // The fit ends itself after 30 s, which an unoptimised or sanitizer build may need.
+        const ProcessResult result = run_program(QUORVEL_BINARY, arguments, dir.path(), answer, 120.0);
         ASSERT_EQ(result.exit_status, 0) << result.out;
         EXPECT_EQ(result.err, "");
         const std::string library = read_file(dir.file(library_name_for(run.name)));
