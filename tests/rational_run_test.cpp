@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <regex>
 #include <string>
 #include <vector>
@@ -101,6 +102,32 @@ std::vector<std::string> comment_lines_after(const std::string& library, const s
     return lines;
 }
 
+// A pi network (3 pF, then 5 ohms and 10 nH in series, then 2 pF) as version 1
+// Y-parameters normalized by 50 and 75 ohms, every 50 MHz from 50 MHz to 3 GHz: a rational
+// network whose S the fit must take from the points as the tables do, converted to the
+// impedances used.
+std::string pi_network_admittances()
+{
+    std::string text = "! pi network\n# MHz Y RI R 50 75\n";
+    const double norm[2] = {50, 75};
+    for (int k = 1; k <= 60; ++k) {
+        const double f = 50e6 * k;
+        const Complex jw(0, 2 * std::numbers::pi * f);
+        const Complex series = 1.0 / (5.0 + jw * 10e-9);
+        const Complex y[4] = {jw * 3e-12 + series, -series, -series, jw * 2e-12 + series};  // Y11 Y21 Y12 Y22
+        char line[256];
+        int at = std::snprintf(line, sizeof line, "%g", f / 1e6);
+        for (int e = 0; e < 4; ++e) {
+            const int l = e % 2, m = e / 2;  // the 2-port order of a record: 11 21 12 22
+            const Complex normalized = y[e] * std::sqrt(norm[l] * norm[m]);
+            at += std::snprintf(line + at, sizeof line - static_cast<std::size_t>(at), " %.17g %.17g",
+                                normalized.real(), normalized.imag());
+        }
+        text += std::string(line) + "\n";
+    }
+    return text;
+}
+
 TEST(RationalRun, RealFilesGiveTheModelTheyReport)
 {
     const RealRun runs[] = {
@@ -112,12 +139,16 @@ TEST(RationalRun, RealFilesGiveTheModelTheyReport)
         // The references of the file's option line, and three ports.
         {"EP2C+_Plus25DegC_Unit1.S3P", 3, {"--rational", "--rational-error", "1e-2"}, {}, {50, 50, 50},
          "--rational --rational-error 1.000000e-002", 1e-2, "1.000000e-002"},
+        // Y-parameters, converted to S for 50 and 50 ohms typed: a network that a few poles fit.
+        {"pi.s2p", 2, {"--rational", "--rational-error", "1e-6"}, {"50", "50"}, {50, 50},
+         "--rational --rational-error 1.000000e-006", 1e-6, "1.000000e-006"},
     };
     for (const RealRun& run : runs) {
         SCOPED_TRACE(run.name);
-        const std::string touchstone = read_file(test_data(run.name));
+        const std::string touchstone =
+            std::string(run.name) == "pi.s2p" ? pi_network_admittances() : read_file(test_data(run.name));
         ASSERT_FALSE(touchstone.empty());
-        const TouchstoneReference file = read_touchstone_reference(touchstone, run.ports);
+        const TouchstoneReference file = read_touchstone_reference(touchstone, run.ports, run.reference);
         ASSERT_EQ(file.error, "");
 
         TempDir dir;
@@ -180,10 +211,13 @@ TEST(RationalRun, RealFilesGiveTheModelTheyReport)
             }
         }
         const double rms = std::sqrt(sum / static_cast<double>(file.s.size() * file.s[0].size()));
-        // The report's seven digits, and the circuit's values written to 17.
-        EXPECT_LE(relative_difference(rms, std::stod(report.rms)), 1e-6) << rms;
-        EXPECT_LE(relative_difference(largest, std::stod(report.largest)), 1e-6) << largest;
-        EXPECT_LE(relative_difference(file.frequency_hz[largest_point], std::stod(report.frequency)), 1e-6);
+        // The report's seven digits, and the circuit's values written to 17: errors near
+        // the rounding of a double (a network that the fit recovers) agree only as far.
+        EXPECT_NEAR(rms, std::stod(report.rms), 1e-6 * rms + 1e-13);
+        EXPECT_NEAR(largest, std::stod(report.largest), 1e-6 * largest + 1e-13);
+        if (largest > 1e-10) {
+            EXPECT_LE(relative_difference(file.frequency_hz[largest_point], std::stod(report.frequency)), 1e-6);
+        }
 
         // Stable: every natural frequency of the netlist's own matrices decays, one set of
         // the model's poles for each input.
