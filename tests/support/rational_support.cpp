@@ -8,6 +8,7 @@
 #include <Eigen/Dense>
 #include <unsupported/Eigen/MatrixFunctions>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -144,21 +145,38 @@ std::vector<Complex> natural_frequencies(const StateSpace& system)
 
 std::vector<double> ramp_step_response(const StateSpace& system, int driven, double rise, double time)
 {
-    // The ramp t / rise as two more states (u' = w / rise, w' = 0, w = 1), so that one
-    // matrix exponential gives the exact response without inverting A; the step is that
-    // ramp less the same ramp delayed by `rise`.
+    // Each stretch as one matrix exponential of A with the input as more states, which
+    // is exact and inverts nothing: during the rise the ramp t / rise (u' = w / rise,
+    // w' = 0, w = 1), after it the constant 1 V (u' = 0) from the state the rise left.
     const int n = system.states;
-    Matrix m = Matrix::Zero(n + 2, n + 2);
-    m.topLeftCorner(n, n) = from_rows(system.a, n, n);
-    m.block(0, n, n, 1) = from_rows(system.b, n, system.ports).col(driven);
-    m(n, n + 1) = 1.0 / rise;
-    auto ramp_states = [&](double t) -> Eigen::VectorXd {
-        if (t <= 0) return Eigen::VectorXd::Zero(n + 2);
-        const Matrix e = (m * t).exp();
-        return e.col(n + 1);
-    };
-    Eigen::VectorXd z = ramp_states(time) - ramp_states(time - rise);
+    const Matrix a = from_rows(system.a, n, n);
+    const Eigen::VectorXd b = from_rows(system.b, n, system.ports).col(driven);
+    Matrix ramp = Matrix::Zero(n + 2, n + 2);
+    ramp.topLeftCorner(n, n) = a;
+    ramp.block(0, n, n, 1) = b;
+    ramp(n, n + 1) = 1.0 / rise;
+    Eigen::VectorXd z = Eigen::VectorXd::Zero(n + 1);
+    if (time > 0) {
+        const Eigen::VectorXd during = (ramp * std::min(time, rise)).exp().col(n + 1);
+        z = during.head(n + 1);
+    }
+    if (time > rise) {
+        Matrix held = Matrix::Zero(n + 1, n + 1);
+        held.topLeftCorner(n, n) = a;
+        held.block(0, n, n, 1) = b;
+        z = (held * (time - rise)).exp() * z;
+    }
     const Eigen::VectorXd v = from_rows(system.c_out, system.ports, n) * z.head(n) +
                               from_rows(system.d_out, system.ports, system.ports).col(driven) * z(n);
+    return std::vector<double>(v.begin(), v.end());
+}
+
+std::vector<double> settled_response(const StateSpace& system, int driven)
+{
+    const int n = system.states;
+    const Eigen::VectorXd b = from_rows(system.b, n, system.ports).col(driven);
+    const Eigen::VectorXd x = from_rows(system.a, n, n).fullPivLu().solve(b);
+    const Eigen::VectorXd v = from_rows(system.d_out, system.ports, system.ports).col(driven) -
+                              from_rows(system.c_out, system.ports, n) * x;
     return std::vector<double>(v.begin(), v.end());
 }

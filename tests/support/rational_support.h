@@ -48,3 +48,6 @@ std::vector<Complex> natural_frequencies(const StateSpace& system);
 // from 0 at time 0 to 1 V at `rise` and staying there, every other port ended in its
 // impedance; from rest.
 std::vector<double> ramp_step_response(const StateSpace& system, int driven, double rise, double time);
+
+// Where that response settles: the pin voltages at DC, Dout - Cout A^-1 B.
+std::vector<double> settled_response(const StateSpace& system, int driven);
