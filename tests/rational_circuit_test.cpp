@@ -108,6 +108,40 @@ TEST(RationalCircuit, NaturalFrequenciesAreThePolesOfEveryInput)
     }
 }
 
+// The step response that the simulator tests take as the truth, from the eigen
+// decomposition, against two paths that owe nothing to it: the matrix exponential during
+// the rise and over the first fast time constants (over eight decades of time constants
+// its squarings lose 1e-7 by the slowest), and the DC solution long after.
+TEST(RationalCircuit, ModalStepResponseIsTheExponentials)
+{
+    for (const HandModel& c : hand_made_models()) {
+        SCOPED_TRACE(c.label);
+        const std::string library = rational_library("model", c.model, c.impedance);
+        const StateSpace system = reduce_to_state_space(circuit_matrices(parse_netlist(library), c.impedance));
+        ASSERT_EQ(system.error, "");
+        double fastest = 1e300, slowest = 0;
+        for (const Complex& pole : c.model.poles) {
+            fastest = std::min(fastest, 1 / std::abs(pole));
+            slowest = std::max(slowest, -1 / pole.real());
+        }
+        const double rise = 0.1 * fastest;
+        const std::vector<double> times = {0.0, 1e-6 * rise, 0.5 * rise, rise, 3 * fastest, 30 * fastest, 100 * slowest};
+        for (int driven = 0; driven < c.model.port_count; ++driven) {
+            SCOPED_TRACE("port " + std::to_string(driven + 1) + " driven");
+            const Response modal = ramp_step_response(system, driven, rise, times);
+            ASSERT_EQ(modal.error, "");
+            for (std::size_t k = 0; k + 1 < times.size(); ++k) {
+                const std::vector<double> expected = ramp_step_response_by_exponential(system, driven, rise, times[k]);
+                for (std::size_t q = 0; q < expected.size(); ++q) {
+                    EXPECT_NEAR(modal.voltage[k][q], expected[q], 1e-12) << "pin " << q + 1 << " at " << times[k] << " s";
+                }
+            }
+            const std::vector<double> settled = settled_response(system, driven);
+            for (std::size_t q = 0; q < settled.size(); ++q) EXPECT_NEAR(modal.voltage.back()[q], settled[q], 1e-12) << "pin " << q + 1;
+        }
+    }
+}
+
 // Lines that SPICE readers of every dialect take: numbers for nodes, the allowed element
 // kinds with their plain word counts, plain numeric values, short lines and names.
 struct Lint {

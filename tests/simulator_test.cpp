@@ -793,37 +793,39 @@ TEST_P(RationalTransient, StepResponsesAreTheNetlists)
         double scale = 0;
         for (double v : settled) scale = std::max(scale, std::abs(v));
         ASSERT_GT(scale, 0.0);
-        {
-            const double stop = compared_span(c.model);
-            // A rise far shorter than the run makes ngspice give up on its time step.
-            const double rise = std::max(0.1 * fastest_time_constant(c.model), 1e-7 * stop);
-            const Waveform wave = run_transient(library, c.impedance, driven, rise, stop, accurate_options);
-            ASSERT_EQ(wave.error, "");
-            double worst = 0;
-            std::string where;
-            for (std::size_t k = 0; k < wave.time.size(); ++k) {
-                const std::vector<double> expected = ramp_step_response(system, driven, rise, wave.time[k]);
-                for (std::size_t q = 0; q < expected.size(); ++q) {
-                    const double difference = std::abs(wave.voltage[k][q] - expected[q]);
-                    if (difference > worst) {
-                        worst = difference;
-                        where = "port " + std::to_string(q + 1) + " at " + number(wave.time[k]) + " s: " +
-                                number(wave.voltage[k][q]) + " V, the matrices " + number(expected[q]) + " V";
-                    }
+        // A rise far shorter than the run makes ngspice give up on its time step.
+        auto rise_for = [&](double stop) { return std::max(0.1 * fastest_time_constant(c.model), 1e-7 * stop); };
+
+        const double span = compared_span(c.model);
+        const Waveform run = run_transient(library, c.impedance, driven, rise_for(span), span, accurate_options);
+        ASSERT_EQ(run.error, "");
+        const Response exact = ramp_step_response(system, driven, rise_for(span), run.time);
+        ASSERT_EQ(exact.error, "");
+        double worst = 0;
+        std::string where;
+        for (std::size_t k = 0; k < run.time.size(); ++k) {
+            for (std::size_t q = 0; q < settled.size(); ++q) {
+                const double difference = std::abs(run.voltage[k][q] - exact.voltage[k][q]);
+                if (difference > worst) {
+                    worst = difference;
+                    where = "port " + std::to_string(q + 1) + " at " + number(run.time[k]) + " s: " +
+                            number(run.voltage[k][q]) + " V, the matrices " + number(exact.voltage[k][q]) + " V";
                 }
             }
-            EXPECT_LE(worst, 1e-3 * scale) << where;
-            std::printf("port %d, %g s: within %.2e of the largest final voltage (%zu points)\n", driven + 1, stop,
-                        worst / scale, wave.time.size());
         }
+        EXPECT_LE(worst, 1e-3 * scale) << where;
+        std::printf("port %d, %g s: within %.2e of the largest final voltage (%zu points)\n", driven + 1, span,
+                    worst / scale, run.time.size());
+
         const double stop = 1000 * slowest;
-        const double rise = std::max(0.1 * fastest_time_constant(c.model), 1e-7 * stop);
-        const Waveform wave = run_transient(library, c.impedance, driven, rise, stop, "");
+        const Waveform wave = run_transient(library, c.impedance, driven, rise_for(stop), stop, "");
         ASSERT_EQ(wave.error, "");
         // The true response at the same times: its peak is the bound's measure.
+        const Response truth = ramp_step_response(system, driven, rise_for(stop), wave.time);
+        ASSERT_EQ(truth.error, "");
         double peak = 0, largest = 0;
         for (std::size_t k = 0; k < wave.time.size(); ++k) {
-            for (double value : ramp_step_response(system, driven, rise, wave.time[k])) peak = std::max(peak, std::abs(value));
+            for (double value : truth.voltage[k]) peak = std::max(peak, std::abs(value));
             for (double value : wave.voltage[k]) largest = std::max(largest, std::abs(value));
         }
         EXPECT_LE(largest, 2 * peak);

@@ -143,7 +143,75 @@ std::vector<Complex> natural_frequencies(const StateSpace& system)
     return std::vector<Complex>(values.begin(), values.end());
 }
 
-std::vector<double> ramp_step_response(const StateSpace& system, int driven, double rise, double time)
+namespace {
+
+// (e^z - 1) / z and (e^z - 1 - z) / z^2, by their series where the differences would
+// cancel.
+Complex phi1(Complex z)
+{
+    if (std::abs(z) > 0.5) return (std::exp(z) - 1.0) / z;
+    Complex sum = 0, term = 1;
+    for (int k = 1; k <= 20; ++k) {
+        sum += term;
+        term *= z / static_cast<double>(k + 1);
+    }
+    return sum;
+}
+
+Complex phi2(Complex z)
+{
+    if (std::abs(z) > 0.5) return (std::exp(z) - 1.0 - z) / (z * z);
+    Complex sum = 0, term = 0.5;
+    for (int k = 1; k <= 20; ++k) {
+        sum += term;
+        term *= z / static_cast<double>(k + 2);
+    }
+    return sum;
+}
+
+}  // namespace
+
+Response ramp_step_response(const StateSpace& system, int driven, double rise, const std::vector<double>& times)
+{
+    // With A = V diag(l) V^-1 and y = V^-1 x, each mode obeys y' = l y + c u, c = V^-1 b:
+    // during the rise (u = t / rise) y = c t^2 phi2(l t) / rise, after it
+    // y = e^(l s) y(rise) + c s phi1(l s) with s = t - rise.
+    Response response;
+    const int n = system.states;
+    const Matrix a = from_rows(system.a, n, n);
+    const Eigen::EigenSolver<Matrix> solver(a);
+    const Eigen::MatrixXcd v = solver.eigenvectors();
+    const Eigen::VectorXcd l = solver.eigenvalues();
+    const Eigen::PartialPivLU<Eigen::MatrixXcd> lu(v);
+    const Eigen::MatrixXcd rebuilt = v * l.asDiagonal() * lu.inverse();
+    const double a_size = std::max(a.cwiseAbs().maxCoeff(), 1e-300);
+    if ((rebuilt - a.cast<Complex>()).cwiseAbs().maxCoeff() > 1e-9 * a_size) {
+        response.error = "the eigen decomposition does not rebuild A";
+        return response;
+    }
+    const Eigen::VectorXcd c = lu.solve(from_rows(system.b, n, system.ports).col(driven).cast<Complex>());
+    const Eigen::MatrixXcd w = from_rows(system.c_out, system.ports, n).cast<Complex>() * v;
+    const Eigen::VectorXd d = from_rows(system.d_out, system.ports, system.ports).col(driven);
+    Eigen::VectorXcd at_rise(n);
+    for (int k = 0; k < n; ++k) at_rise(k) = c(k) * rise * phi2(l(k) * rise);
+    for (double t : times) {
+        Eigen::VectorXcd y = Eigen::VectorXcd::Zero(n);
+        double u = 0;
+        if (t > 0 && t <= rise) {
+            for (int k = 0; k < n; ++k) y(k) = c(k) * (t * t / rise) * phi2(l(k) * t);
+            u = t / rise;
+        } else if (t > rise) {
+            const double s = t - rise;
+            for (int k = 0; k < n; ++k) y(k) = std::exp(l(k) * s) * at_rise(k) + c(k) * s * phi1(l(k) * s);
+            u = 1;
+        }
+        const Eigen::VectorXd pins = (w * y).real() + d * u;
+        response.voltage.emplace_back(pins.begin(), pins.end());
+    }
+    return response;
+}
+
+std::vector<double> ramp_step_response_by_exponential(const StateSpace& system, int driven, double rise, double time)
 {
     // Each stretch as one matrix exponential of A with the input as more states, which
     // is exact and inverts nothing: during the rise the ramp t / rise (u' = w / rise,

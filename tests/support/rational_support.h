@@ -44,10 +44,20 @@ StateSpace reduce_to_state_space(const CircuitMatrices& matrices);
 // The finite generalised eigenvalues of the circuit's (G, C) pencil: those of A.
 std::vector<Complex> natural_frequencies(const StateSpace& system);
 
-// The pin voltages at `time` after port `driven` (from 0) is driven by a source rising
-// from 0 at time 0 to 1 V at `rise` and staying there, every other port ended in its
-// impedance; from rest.
-std::vector<double> ramp_step_response(const StateSpace& system, int driven, double rise, double time);
+// The pin voltages at each of `times` after port `driven` (from 0) is driven by a source
+// rising from 0 at time 0 to 1 V at `rise` and staying there, every other port ended in
+// its impedance; from rest. From the eigen decomposition of A, once for all the times;
+// `error` says when A is too far from a well-conditioned diagonal form for that.
+struct Response {
+    std::string error;
+    std::vector<std::vector<double>> voltage;  // at each time, each port's pin
+};
+
+Response ramp_step_response(const StateSpace& system, int driven, double rise, const std::vector<double>& times);
+
+// The same at one time from one matrix exponential of A with the input as more states:
+// exact and independent of the decomposition, but too slow for thousands of times.
+std::vector<double> ramp_step_response_by_exponential(const StateSpace& system, int driven, double rise, double time);
 
 // Where that response settles: the pin voltages at DC, Dout - Cout A^-1 B.
 std::vector<double> settled_response(const StateSpace& system, int driven);
