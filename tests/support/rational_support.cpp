@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -58,18 +59,87 @@ RationalModel spread_model(int ports, const std::vector<Complex>& poles)
     return model;
 }
 
+namespace {
+
+constexpr Complex J{0, 1};
+
+double angular(double frequency_hz)
+{
+    return 2 * std::numbers::pi * frequency_hz;
+}
+
+// A one-port of R, L and C in series from the pin to the reference, in Z0:
+// S = 1 - (2 Z0 / L) s / ((s - p)(s - conj p)).
+HandModel series_rlc(double r, double l, double c, double z0)
+{
+    const double sigma = -(r + z0) / (2 * l);
+    const Complex pole(sigma, std::sqrt(1 / (l * c) - sigma * sigma));
+    RationalModel model;
+    model.port_count = 1;
+    model.poles = {pole};
+    model.residues = {-(2 * z0 / l) * pole / (pole - std::conj(pole))};
+    model.constant = {1.0};
+    auto network = [=](double f) {
+        const Complex z = r + J * angular(f) * l + 1.0 / (J * angular(f) * c);
+        return SMatrix{(z - z0) / (z + z0)};
+    };
+    return {"1 port, a series RLC to ground, ringing at 1518 MHz", model, {z0}, network};
+}
+
+// A capacitor from a through line to the reference, both ports in Z0: p = -2 / (C Z0),
+// S11 = S22 = -1 - p / (s - p), S21 = S12 = -p / (s - p).
+HandModel shunt_capacitor(double c, double z0)
+{
+    const double pole = -2 / (c * z0);
+    RationalModel model;
+    model.port_count = 2;
+    model.poles = {{pole, 0}};
+    model.residues = std::vector<Complex>(4, -pole);
+    model.constant = {-1, 0, 0, -1};
+    auto network = [=](double f) {
+        const Complex y = J * angular(f) * c * z0;
+        const Complex s11 = -y / (2.0 + y), s21 = 2.0 / (2.0 + y);
+        return SMatrix{s11, s21, s21, s11};
+    };
+    return {"2 ports, a shunt capacitor, its pole at 49 GHz", model, {z0, z0}, network};
+}
+
+// A capacitor in series between port 1 in Z1 and port 2 in Z2: p = -1 / (C (Z1 + Z2)),
+// S11 = (Z2 - Z1 + 2 Z1 (-p) / (s - p)) / (Z1 + Z2), S21 = k s / (s - p),
+// k = 2 sqrt(Z1 Z2) / (Z1 + Z2).
+HandModel series_capacitor(double c, double z1, double z2)
+{
+    const double sum = z1 + z2, pole = -1 / (c * sum), k = 2 * std::sqrt(z1 * z2) / sum;
+    RationalModel model;
+    model.port_count = 2;
+    model.poles = {{pole, 0}};
+    model.residues = {-pole * 2 * z1 / sum, k * pole, k * pole, -pole * 2 * z2 / sum};
+    model.constant = {(z2 - z1) / sum, k, k, (z1 - z2) / sum};
+    auto network = [=](double f) {
+        const Complex zs = 1.0 / (J * angular(f) * c), total = zs + sum;
+        const Complex s21 = 2 * std::sqrt(z1 * z2) / total;
+        return SMatrix{(zs + z2 - z1) / total, s21, s21, (zs + z1 - z2) / total};
+    };
+    return {"2 ports, a series capacitor between 50 and 75 ohms, its pole at 1273 Hz", model, {z1, z2}, network};
+}
+
+}  // namespace
+
 std::vector<HandModel> hand_made_models()
 {
     return {
-        {"1 port, one real pole", spread_model(1, {{-1e9, 0}}), {50}},
-        {"1 port, a pair and a real pole, 75 ohms", spread_model(1, {{-2e8, 6e9}, {-5e9, 0}}), {75}},
+        {"1 port, one real pole", spread_model(1, {{-1e9, 0}}), {50}, {}},
+        {"1 port, a pair and a real pole, 75 ohms", spread_model(1, {{-2e8, 6e9}, {-5e9, 0}}), {75}, {}},
         {"2 ports, 50 and 75 ohms, poles from 1e3 to 1e11",
-         spread_model(2, {{-1e3, 0}, {-3e5, 2e6}, {-4e7, 0}, {-1e9, 2e10}, {-1e11, 0}}), {50, 75}},
-        {"2 ports, 50 and 75 ohms, one decade", spread_model(2, {{-2e8, 0}, {-1e8, 1e9}, {-1e9, 0}}), {50, 75}},
+         spread_model(2, {{-1e3, 0}, {-3e5, 2e6}, {-4e7, 0}, {-1e9, 2e10}, {-1e11, 0}}), {50, 75}, {}},
+        {"2 ports, 50 and 75 ohms, one decade", spread_model(2, {{-2e8, 0}, {-1e8, 1e9}, {-1e9, 0}}), {50, 75}, {}},
         {"4 ports, 25 to 100 ohms", spread_model(4, {{-2e4, 0}, {-1e6, 3e7}, {-5e8, 1e10}, {-8e10, 0}}),
-         {25, 50, 75, 100}},
+         {25, 50, 75, 100}, {}},
         {"4 ports, pairs of quality up to 250", spread_model(4, {{-1e7, 5e9}, {-3e8, 9e9}, {-2e9, 4e10}}),
-         {50, 50, 50, 50}},
+         {50, 50, 50, 50}, {}},
+        series_rlc(10, 10e-9, 1e-12, 50),
+        shunt_capacitor(0.13e-12, 50),
+        series_capacitor(1e-6, 50, 75),
     };
 }
 

@@ -7,6 +7,7 @@
 #include "model/rational_model.h"
 #include "support/circuit_check.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +16,15 @@ struct HandModel {
     std::string label;
     RationalModel model;
     std::vector<double> impedance;  // the references of the model's S
+    // For the exact model of a physical network: the network's S at a frequency in hertz,
+    // from its own impedances; empty for a made-up model.
+    std::function<SMatrix(double)> network;
 };
 
-// 1, 2 and 4 ports; real poles and complex pairs from 1e3 to 1e11 rad/s; equal and
-// unequal references.
+// 1, 2 and 4 ports; real poles and complex pairs from 1e3 to 3e11 rad/s; equal and
+// unequal references; made-up models whose entries all differ, and the exact models of
+// three physical networks (a series RLC to ground, a shunt capacitor, a series capacitor
+// between 50 and 75 ohms) that are passive and open at DC.
 std::vector<HandModel> hand_made_models();
 
 // A model of `ports` ports with the given poles, its residues and constant term following
