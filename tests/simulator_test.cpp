@@ -1,6 +1,7 @@
 // The written library in a real simulator: ngspice runs it with each port driven in turn,
 // and the S-parameters formed from the port voltages it computes must be the file's.
 // The file's S come from the circuit check's own Touchstone reader, not the product's.
+// A rational model's circuit runs in ngspice in AC and transient, and in gnucap in AC.
 #include "model/rational_model.h"
 #include "support/circuit_check.h"
 #include "support/conversion.h"
