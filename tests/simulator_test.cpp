@@ -694,9 +694,10 @@ struct Waveform {
     std::vector<std::vector<double>> voltage;  // at each time, each port's pin
 };
 
-// ngspice's own tolerances (reltol 1e-3, trtol 7) let the trapezoidal rule drift by up
-// to a few tenths of the step on circuits whose time constants span eight decades; these
-// keep its error below 1e-3 of the step, for ten times the time points.
+// ngspice's own tolerances (reltol 1e-3, trtol 7) leave errors of up to 0.4 of the step
+// on circuits whose time constants span eight decades (measured on the 4-port model; its
+// gear method does no better); these keep them below 1e-3 of the step, for up to twenty
+// times the time points.
 constexpr const char* accurate_options = ".options reltol=1e-7 abstol=1e-15 vntol=1e-12 trtol=1\n";
 
 // One transient deck: port `driven` (from 0) fed by a source that rises from 0 to 1 V in
