@@ -1,10 +1,13 @@
 #include "app/arguments.h"
 
 #include "app/port_suffix.h"
+#include "fit/vector_fit.h"
+#include "touchstone/keyword_line.h"
 #include "touchstone/letter_case.h"
 #include "touchstone/number_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 Refusal usage_refusal(int highest)
@@ -17,26 +20,112 @@ Refusal port_count_refusal(int highest)
     return Refusal{RefusalKind::PORT_COUNT, std::to_string(highest)};
 }
 
+namespace {
+
+constexpr std::string_view RATIONAL = "--rational";
+constexpr std::string_view ORDER_OPTION = "--rational-order";
+constexpr std::string_view ERROR_OPTION = "--rational-error";
+
+// A whole number of poles, in decimal digits alone.
+bool read_order(std::string_view word, int& order)
+{
+    long long count = 0;
+    if (!read_count(word, count) || count < 1 || count > RATIONAL_ORDER_LIMIT) {
+        return false;
+    }
+    order = static_cast<int>(count);
+    return true;
+}
+
+// A number that is the whole word, as the Touchstone reader reads one; a relative error
+// of 1 or more is met by a model of nothing.
+bool read_error_target(std::string_view word, double& target)
+{
+    const auto* const first = reinterpret_cast<const unsigned char*>(word.data());
+    const auto* const last = first + word.size();
+    double value = 0.0;
+    const NumberScan scan = scan_number(first, last, value);
+    if (!scan.found || scan.ptr != last || !(value > 0.0 && value < 1.0)) {
+        return false;
+    }
+    target = value;
+    return true;
+}
+
+// The options after "--rational", up to the input name; `next` is then the input name's
+// index.
+std::optional<Refusal> parse_rational_options(int argument_count, const char* const* arguments, int& next,
+                                              RationalArguments& rational)
+{
+    bool order_given = false;
+    bool error_given = false;
+    while (next < argument_count && std::string_view(arguments[next]).starts_with("--")) {
+        const std::string_view option = arguments[next];
+        const bool is_order = option == ORDER_OPTION;
+        if (!is_order && option != ERROR_OPTION) {
+            return Refusal{RefusalKind::UNKNOWN_OPTION, std::string(option)};
+        }
+        bool& given = is_order ? order_given : error_given;
+        if (given) {
+            return Refusal{RefusalKind::REPEATED_OPTION, std::string(option)};
+        }
+        given = true;
+        // An option that ends the command line leaves no input name either.
+        if (next + 1 >= argument_count) {
+            return usage_refusal(ONE_CHARACTER_PORTS);
+        }
+        const std::string_view value = arguments[next + 1];
+        if (is_order && !read_order(value, rational.order)) {
+            return Refusal{RefusalKind::BAD_ORDER, std::string(value)};
+        }
+        if (!is_order && !read_error_target(value, rational.error_target)) {
+            return Refusal{RefusalKind::BAD_ERROR_TARGET, std::string(value)};
+        }
+        next += 2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 Result<Arguments> parse_arguments(int argument_count, const char* const* arguments)
 {
-    if (argument_count < 1) {
+    Arguments parsed;
+    int first = 0;
+    if (argument_count >= 1) {
+        const std::string_view word = arguments[0];
+        if (word == ORDER_OPTION || word == ERROR_OPTION) {
+            return Refusal{RefusalKind::OPTION_WITHOUT_RATIONAL, std::string(word)};
+        }
+        if (word == RATIONAL) {
+            RationalArguments rational;
+            first = 1;
+            if (std::optional<Refusal> refusal = parse_rational_options(argument_count, arguments, first, rational)) {
+                return *refusal;
+            }
+            parsed.rational = rational;
+        }
+    }
+    // The input name and the impedances, as without the options.
+    const int words = argument_count - first;
+    const char* const* rest = arguments + first;
+    if (words < 1) {
         return usage_refusal(ONE_CHARACTER_PORTS);
     }
-    Arguments parsed;
-    parsed.input_name = arguments[0];
-    if (argument_count == 1) {
+    parsed.input_name = rest[0];
+    if (words == 1) {
         return parsed;
     }
-    if (argument_count < 3) {
+    if (words < 3) {
         return usage_refusal(ONE_CHARACTER_PORTS);
     }
-    if (argument_count > MAX_PORTS + 1) {
+    if (words > MAX_PORTS + 1) {
         return usage_refusal(MAX_PORTS);
     }
-    parsed.port_count = argument_count - 1;
+    parsed.port_count = words - 1;
     PortValues impedances{};
     for (int port = 1; port <= parsed.port_count; ++port) {
-        const Result<double> ohms = impedance_from_word(arguments[port]);
+        const Result<double> ohms = impedance_from_word(rest[port]);
         if (!ohms.ok()) {
             return ohms.refusal();
         }

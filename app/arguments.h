@@ -1,5 +1,5 @@
-// The command line of a conversion: the input name, the port count and the impedances
-// typed for the ports.
+// The command line of a conversion: the input name, the port count, the impedances
+// typed for the ports, and whether the library holds a rational model.
 #pragma once
 
 #include "model/network_data.h"
@@ -9,12 +9,23 @@
 #include <optional>
 #include <string_view>
 
+// What --rational and its options ask of the rational fit.
+struct RationalArguments {
+    // --rational-order N: the number of poles; 0 when the fit chooses it.
+    int order = 0;
+    // --rational-error E: the RMS error target relative to the largest |S|; 0 when the
+    // fit's own target holds.
+    double error_target = 0.0;
+};
+
 struct Arguments {
     const char* input_name = nullptr;
     // 0 when the console dialogue is to ask for it.
     int port_count = 0;
     // One per port, port p's at index p - 1; none when the dialogue gives the port count.
     std::optional<PortValues> impedances;
+    // Present when the library is to hold a rational model instead of frequency tables.
+    std::optional<RationalArguments> rational;
 };
 
 // The port counts of one character, the dialogue's answer for the files of up to 8
@@ -26,10 +37,14 @@ inline constexpr int ONE_CHARACTER_PORTS = 8;
 Refusal usage_refusal(int highest);
 Refusal port_count_refusal(int highest);
 
-// `arguments` are the words after the program's own name: the input name alone, or the
-// input name and one impedance per port, 2 to MAX_PORTS of them. Any other count is
-// refused with USAGE (one impedance too: a one-port network goes through the dialogue),
-// then the first word that is no impedance with BAD_IMPEDANCE, before any file is opened.
+// `arguments` are the words after the program's own name: optionally "--rational" and
+// its options first, then the input name alone, or the input name and one impedance per
+// port, 2 to MAX_PORTS of them. Any other count is refused with USAGE (one impedance too:
+// a one-port network goes through the dialogue), then the first word that is no
+// impedance with BAD_IMPEDANCE, before any file is opened. After "--rational", every word
+// that begins with "--" up to the input name is an option: "--rational-order" and
+// "--rational-error", each once and with its value; a rational option without
+// "--rational" before it is refused.
 Result<Arguments> parse_arguments(int argument_count, const char* const* arguments);
 
 // The dialogue's answer of one character: '0' asks for the usage text, and anything but

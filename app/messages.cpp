@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <iterator>
 
+static_assert(RATIONAL_ORDER_LIMIT == 200, "the usage text and the refusal of --rational-order name 200");
+
 namespace {
 
 // A message with one value in it.
@@ -16,11 +18,13 @@ std::string framed(std::string_view head, std::string_view value, std::string_vi
     return text;
 }
 
-// Each refusal's message is its head, its datum (if any) and its tail.
+// Each refusal's message is its head, its datum (if any) and its tail, and for a wrong
+// command line the usage text after them.
 struct RefusalText {
     RefusalKind kind;
     std::string_view head;
     std::string_view tail;
+    bool usage = false;
 };
 
 // In the order of RefusalKind.
@@ -40,6 +44,12 @@ constexpr RefusalText REFUSAL_TEXTS[] = {
     {RefusalKind::NO_MEMORY, "Not enough memory\n", ""},
     {RefusalKind::NO_POINTS, "", ""},
     {RefusalKind::CANNOT_WRITE, "Can't write file\n", ""},
+    {RefusalKind::OPTION_WITHOUT_RATIONAL, "Option ", " needs --rational before it\n", true},
+    {RefusalKind::UNKNOWN_OPTION, "Option not known: ", "\n", true},
+    {RefusalKind::REPEATED_OPTION, "Option given twice: ", "\n", true},
+    {RefusalKind::BAD_ORDER, "Value of --rational-order not taken (a whole number from 1 to 200): ", "\n", true},
+    {RefusalKind::BAD_ERROR_TARGET, "Value of --rational-error not taken (a number above 0 and below 1): ", "\n", true},
+    {RefusalKind::NOTHING_TO_FIT, "No rational model: ", "\n"},
 };
 
 constexpr bool texts_in_order()
@@ -49,7 +59,7 @@ constexpr bool texts_in_order()
             return false;
         }
     }
-    return std::size(REFUSAL_TEXTS) == static_cast<std::size_t>(RefusalKind::CANNOT_WRITE) + 1;
+    return std::size(REFUSAL_TEXTS) == static_cast<std::size_t>(RefusalKind::NOTHING_TO_FIT) + 1;
 }
 static_assert(texts_in_order(), "one text for each refusal, in the order of RefusalKind");
 
@@ -58,7 +68,12 @@ static_assert(texts_in_order(), "one text for each refusal, in the order of Refu
 std::string refusal_text(const Refusal& refusal)
 {
     const RefusalText& text = REFUSAL_TEXTS[static_cast<std::size_t>(refusal.kind)];
-    return framed(text.head, refusal.datum, text.tail);
+    std::string message = framed(text.head, refusal.datum, text.tail);
+    if (text.usage) {
+        // An option's refusal asked for no more ports than one character names.
+        message += framed(USAGE_HEAD, std::to_string(ONE_CHARACTER_PORTS), USAGE_TAIL);
+    }
+    return message;
 }
 
 std::string stop_text(double frequency_hz)
@@ -95,6 +110,87 @@ std::string values_beyond_text(long long line)
 std::string announced_count_text(long long count)
 {
     return framed("Warning: File announces ", std::to_string(count), " frequency values.\n");
+}
+
+namespace {
+
+std::string int_text(int value)
+{
+    char field[NUMBER_FORM_CAPACITY];
+    char* end = format_int(field, value);
+    return std::string(field, static_cast<std::size_t>(end - field));
+}
+
+std::string exponent_text(double value)
+{
+    char field[NUMBER_FORM_CAPACITY];
+    char* end = format_exponent(field, value);
+    return std::string(field, static_cast<std::size_t>(end - field));
+}
+
+double error_target(const RationalArguments& rational)
+{
+    return rational.error_target > 0.0 ? rational.error_target : RATIONAL_ERROR_TARGET;
+}
+
+// "P poles, RMS error E1, largest error E2 at F Hz."
+std::string rational_summary(const RationalFitReport& report)
+{
+    return int_text(report.pole_count) + " poles, RMS error " + exponent_text(report.rms_error) + ", largest error "
+           + exponent_text(report.largest_error) + " at " + exponent_text(report.largest_error_frequency_hz) + " Hz.";
+}
+
+// The warnings without their line ends.
+std::vector<std::string> rational_warnings(const RationalFitReport& report, const RationalArguments& rational)
+{
+    std::vector<std::string> lines;
+    if ((report.warnings & fit_time_limit) != 0) {
+        lines.push_back("Warning: The fit reached its time limit of "
+                        + int_text(static_cast<int>(RATIONAL_TIME_LIMIT_SECONDS))
+                        + " s; the model is the best one found by then.");
+    }
+    if ((report.warnings & fit_target_not_reached) != 0) {
+        lines.push_back("Warning: The RMS error target " + exponent_text(error_target(rational)) + " was not reached.");
+    }
+    if ((report.warnings & fit_order_capped) != 0) {
+        lines.push_back("Warning: Fewer poles than asked or needed, so that the model does not ring between the points.");
+    }
+    if ((report.warnings & fit_dc_extrapolated) != 0) {
+        lines.push_back("Warning: The lowest frequency is far from DC; the model's DC value is extrapolated.");
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string rational_report_text(const RationalFitReport& report)
+{
+    return "Rational model: " + rational_summary(report) + "\n";
+}
+
+std::vector<std::string> rational_warning_texts(const RationalFitReport& report, const RationalArguments& rational)
+{
+    std::vector<std::string> lines = rational_warnings(report, rational);
+    for (std::string& line : lines) {
+        line += "\n";
+    }
+    return lines;
+}
+
+std::vector<std::string> rational_comment_lines(const RationalFitReport& report, const RationalArguments& rational)
+{
+    std::string options = "--rational";
+    if (rational.order > 0) {
+        options += " --rational-order " + int_text(rational.order);
+    }
+    if (rational.error_target > 0.0) {
+        options += " --rational-error " + exponent_text(rational.error_target);
+    }
+    std::vector<std::string> lines{"Rational model (" + options + "): " + rational_summary(report)};
+    for (std::string& warning : rational_warnings(report, rational)) {
+        lines.push_back(std::move(warning));
+    }
+    return lines;
 }
 
 void print_text(std::string_view text)

@@ -1,10 +1,13 @@
 // Every console text of the run: the fixed ones, the refusals' and those with a number.
 #pragma once
 
+#include "app/arguments.h"
+#include "fit/vector_fit.h"
 #include "model/refusal.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The build gives the project's version, the one version number of the tree.
 #ifndef QUORVEL_VERSION
@@ -19,10 +22,16 @@ inline constexpr const char* ANSWER_ACCEPTED_TEXT = "\n";
 // The usage text, around the highest port count it names (the datum of USAGE).
 inline constexpr const char* USAGE_HEAD =
     "\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
+    "       quorvel --rational [ --rational-order N ] [ --rational-error E ]\n"
+    "               Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
     "\nExample: quorvel test2.s2p \n"
     "Result from the example: test2.lib \n\n"
     "The number of ports must be between 1 and ";
-inline constexpr const char* USAGE_TAIL = ".\nThe data formats MA, DB, RI are supported.\n";
+inline constexpr const char* USAGE_TAIL =
+    ".\nThe data formats MA, DB, RI are supported.\n"
+    "--rational writes a rational model that transient analysis takes: N poles\n"
+    "(1 to 200; chosen when not given) and an RMS error target E relative to the\n"
+    "largest |S| (above 0 and below 1; 1e-3 when not given).\n";
 inline constexpr const char* NO_DATA_TEXT = "\nNo data processed\n";
 inline constexpr const char* COMPLETED_TEXT = "Processing completed\n";
 
@@ -41,6 +50,16 @@ std::string noise_text(long long line);
 std::string values_beyond_text(long long line);
 // "Warning: File announces %lld frequency values.\n"
 std::string announced_count_text(long long count);
+
+// The rational model's report. The console's line:
+// "Rational model: %d poles, RMS error %e, largest error %e at %e Hz.\n"
+std::string rational_report_text(const RationalFitReport& report);
+// One "Warning: ...\n" for each way in which the model falls short, in a fixed order.
+std::vector<std::string> rational_warning_texts(const RationalFitReport& report, const RationalArguments& rational);
+// The library's comment lines, without their "* " and line ends: the report line naming
+// the options that made the model ("Rational model (--rational --rational-order 12): ..."),
+// then the warnings.
+std::vector<std::string> rational_comment_lines(const RationalFitReport& report, const RationalArguments& rational);
 
 // Puts a text on standard output as it stands, every byte of it: a line of the input
 // that a message quotes may hold a NUL.

@@ -5,21 +5,26 @@
 #include "app/output_file.h"
 #include "app/output_name.h"
 #include "app/port_suffix.h"
+#include "fit/network_fit.h"
 #include "model/network_data.h"
 #include "netlist/output_stream.h"
+#include "netlist/rational_circuit.h"
 #include "netlist/source_tables.h"
 #include "netlist/subcircuit_writer.h"
 #include "touchstone/header_reader.h"
 #include "touchstone/input_stream.h"
 #include "touchstone/record_reader.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -129,6 +134,40 @@ std::string convention_answer(int argument_count, const char* const* arguments)
     return {};
 }
 
+// Fits the points, reports the model on the console and writes it as the library's
+// body; a refusal when the points give no model.
+std::optional<Refusal> write_rational_model(OutputStream& out, const NetworkData& network,
+                                            const RationalArguments& rational)
+{
+    RationalFitOptions options;
+    options.order = rational.order;
+    if (rational.error_target > 0.0) {
+        options.error_target = rational.error_target;
+    }
+    // The fit may take seconds: what the reading said is on the console before it.
+    std::fflush(stdout);
+    const RationalFit fit = fit_network(network, options);
+    if ((fit.report.warnings & fit_no_memory) != 0) {
+        return Refusal{RefusalKind::NO_MEMORY, {}};
+    }
+    if ((fit.report.warnings & fit_invalid_input) != 0) {
+        // A run without points is refused before the fit, and the reader keeps only
+        // growing frequencies, so only a value beyond the range of a double is left.
+        return Refusal{RefusalKind::NOTHING_TO_FIT, "a value is not finite"};
+    }
+    print_text(rational_report_text(fit.report));
+    for (const std::string& warning : rational_warning_texts(fit.report, rational)) {
+        print_text(warning);
+    }
+    const std::vector<std::string> comments = rational_comment_lines(fit.report, rational);
+    const std::vector<std::string_view> comment_views(comments.begin(), comments.end());
+    write_rational_circuit(out, fit.model,
+                           std::span<const double>(network.port_impedance.data(),
+                                                   static_cast<std::size_t>(network.port_count)),
+                           comment_views);
+    return std::nullopt;
+}
+
 }  // namespace
 
 int run_conversion(int argument_count, const char* const* arguments)
@@ -214,7 +253,11 @@ int run_conversion(int argument_count, const char* const* arguments)
     network.unit_multiplier = file.unit_multiplier;
     network.port_impedance = port_impedances(command, file.references);
     network.points = Points(network.port_count, static_cast<double>(file.unit_multiplier));
-    write_port_network(*out, network);
+    // The tables' port network goes out before the records are read; the rational
+    // model's circuit needs all of them first.
+    if (!command.rational) {
+        write_port_network(*out, network);
+    }
     const RecordResult records = read_frequency_records(*in, file, network);
     if (records.ending == RecordEnding::NO_MEMORY) {
         abandon_library(library, *out);
@@ -241,7 +284,14 @@ int run_conversion(int argument_count, const char* const* arguments)
     if (records.values_beyond_line != 0) {
         print_text(values_beyond_text(records.values_beyond_line));
     }
-    write_source_tables(*out, network);
+    if (command.rational) {
+        if (const std::optional<Refusal> refusal = write_rational_model(*out, network, *command.rational)) {
+            abandon_library(library, *out);
+            return refuse(*refusal);
+        }
+    } else {
+        write_source_tables(*out, network);
+    }
     write_closing_line(*out);
 
     // A full disk or a failing device must not be reported as a completed conversion.

@@ -25,6 +25,14 @@ enum class RefusalKind {
     NO_MEMORY,
     NO_POINTS,         // not one record converted; the count message has said so
     CANNOT_WRITE,
+    // The rational model's: the command line's, each followed by the usage text, then
+    // those of a file that gives no rational model.
+    OPTION_WITHOUT_RATIONAL,  // datum: the option, which came before any --rational
+    UNKNOWN_OPTION,           // datum: the word after --rational that is no option
+    REPEATED_OPTION,          // datum: the option given a second time
+    BAD_ORDER,                // datum: the value of --rational-order
+    BAD_ERROR_TARGET,         // datum: the value of --rational-error
+    NOTHING_TO_FIT,           // datum: why the points give no model
 };
 
 struct Refusal {

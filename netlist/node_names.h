@@ -1,6 +1,6 @@
-// The names of the library's nodes and elements: the pins, the ports' inner nodes,
-// the chain nodes of the source blocks, and the elements' names built from them. Every
-// name is formed here and nowhere else.
+// The names of the library's nodes and elements: the pins, the ports' internal nodes,
+// the chain nodes of the source blocks, and the elements' names built from them; and the
+// numbers of the rational model's nodes. Every name is formed here and nowhere else.
 //
 // Up to 8 ports the names are digits side by side, as libraries have always had them:
 // port p is pin "p", its inner node "p0", the chain of row l passes the nodes "l1" to
@@ -95,3 +95,17 @@ inline char* put_port_index(char* p, int port)
 {
     return put_pin(p, port);
 }
+
+// The rational model's circuit numbers its nodes, as many digits as they take: the pins
+// and the reference node as above, then port p's sense node N + 2p and wave node
+// N + 2p + 1, then the state nodes from 3N + 2. Its element names are the kind letter
+// and the number of the node the element belongs to (for a G, the node it drives, "N"
+// and the node it senses: G7N12), so that no two share a name whatever the port count
+// and the order.
+struct StateSpaceNodes {
+    int ports = 0;
+    int reference() const { return ports + 1; }
+    int sense(int port) const { return ports + 2 * port; }
+    int wave(int port) const { return ports + 2 * port + 1; }
+    int first_state() const { return 3 * ports + 2; }
+};

@@ -215,3 +215,37 @@ char* format_exponent14(char* out, double value)
     }
     return format_exponent_digits(out, value);
 }
+
+char* format_exponent17(char* out, double value)
+{
+    if (!std::isfinite(value)) {
+        return format_non_finite(out, value, 0);
+    }
+    if (value == 0.0) {
+        std::memcpy(out, "0.0000000000000000e+000", 23);
+        return out + 23;
+    }
+    if (value < 0.0) {
+        *out++ = '-';
+        value = -value;
+    }
+    NearestDigits nearest = nearest_digits(value);
+    int count = 17;
+    if (rounds_up(nearest, value, count)) {
+        increment(nearest.digits, count, nearest.exponent);
+    }
+    *out++ = nearest.digits[0];
+    *out++ = '.';
+    std::memcpy(out, nearest.digits + 1, 16);
+    out += 16;
+    *out++ = 'e';
+    int exponent = nearest.exponent;
+    *out++ = exponent < 0 ? '-' : '+';
+    if (exponent < 0) {
+        exponent = -exponent;
+    }
+    *out++ = static_cast<char>('0' + exponent / 100);
+    *out++ = static_cast<char>('0' + exponent / 10 % 10);
+    *out++ = static_cast<char>('0' + exponent % 10);
+    return out;
+}

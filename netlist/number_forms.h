@@ -13,3 +13,6 @@ char* format_int(char* out, int value);          // "%d"
 char* format_fixed(char* out, double value);     // "%7.6f"
 char* format_exponent(char* out, double value);  // "%e", 13 or 14 characters
 char* format_exponent14(char* out, double value); // "%14e", exactly 14 characters
+// "%.16e" in the same form: 17 significant digits, which read back as the same double,
+// for values that a simulator computes with rather than a table that it interpolates.
+char* format_exponent17(char* out, double value);

@@ -45,6 +45,31 @@ TEST(Arguments, FirstWordThatIsNoImpedanceRefuses)
     EXPECT_EQ(parse({"amp.s2p", "0"}).refusal().kind, RefusalKind::USAGE);
 }
 
+TEST(Arguments, RationalOptionsComeBeforeTheInput)
+{
+    const Result<Arguments> both = parse({"--rational", "--rational-error", "5e-4", "--rational-order", "12", "f.s2p",
+                                          "50", "75"});
+    ASSERT_TRUE(both.ok());
+    ASSERT_TRUE(both.value().rational.has_value());
+    EXPECT_EQ(both.value().rational->order, 12);
+    EXPECT_EQ(both.value().rational->error_target, 5e-4);
+    EXPECT_STREQ(both.value().input_name, "f.s2p");
+    EXPECT_EQ(both.value().port_count, 2);
+    EXPECT_EQ((*both.value().impedances)[1], 75.0);
+
+    // Neither option: the fit's own choices; the input alone: the dialogue.
+    const Result<Arguments> plain = parse({"--rational", "f.s2p"});
+    ASSERT_TRUE(plain.ok());
+    EXPECT_EQ(plain.value().rational->order, 0);
+    EXPECT_EQ(plain.value().rational->error_target, 0.0);
+    EXPECT_EQ(plain.value().port_count, 0);
+    EXPECT_STREQ(plain.value().input_name, "f.s2p");
+
+    // The largest order; the same word after the input name is no impedance.
+    EXPECT_EQ(parse({"--rational", "--rational-order", "200", "f.s2p"}).value().rational->order, 200);
+    EXPECT_EQ(parse({"f.s2p", "--rational", "50"}).refusal().kind, RefusalKind::BAD_IMPEDANCE);
+}
+
 TEST(Arguments, OtherCountsOfWordsAreTheUsage)
 {
     // One impedance or no word at all: the usage text as it has always read; more than

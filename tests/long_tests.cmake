@@ -31,3 +31,9 @@ quorvel_test_cost(FastPathAgreesWithExactPath 0.5 long)
 quorvel_test_cost(NineThousandEightPortRecords 1)
 quorvel_test_cost(TenMegabytesWithoutALineFeed 1)
 quorvel_test_cost(ManyPortNetworksAreReproduced 1)
+# The rational fit of every real file, and of random data up to its time limit.
+quorvel_test_cost(EveryRealFileGivesAStableModel 8 long)
+quorvel_test_cost(RandomDataGiveTheBestModelWithinTheTimeLimit 3.5 long)
+# The rational model of four real files through the binary; in the sanitizer build a
+# minute, so it starts first there as well.
+quorvel_test_cost(RealFilesGiveTheModelTheyReport 1)

@@ -2,7 +2,8 @@
 # Memcheck on the built binary for a few inputs: completed runs of every port count
 # class, points past the first block of storage, the command-line impedances, and the refusals that leave
 # files open at different stages (usage, dialogue, no option line, bad format word,
-# same file, full disk, directory input). Any memory error or leak fails.
+# same file, full disk, directory input), and the rational model. Any memory error or
+# leak fails.
 #
 # Usage: tests/valgrind.sh [path/to/quorvel]
 # Without a path it takes build/quorvel; where that is missing or statically linked, it
@@ -67,6 +68,12 @@ prepare two-port-noise "$data/BFU520_05V0_010mA_NF_SP.s2p" bfu.s2p; check two-po
 prepare four-port "$data/Agilent_E5071B.s4p" agilent.s4p;      check four-port 0 4 agilent.s4p
 prepare eight-port "$data/hfss_19.2.s8p" hfss.s8p;             check eight-port 0 8 hfss.s8p
 prepare impedances "$data/Clarity_example.S2P" clarity.S2P;    check impedances 0 x clarity.S2P 50 75OHM
+
+# The rational fit, on its threads: one order chosen, one given; and a refusal after the
+# library is open.
+prepare rational "$data/Clarity_example.S2P" clarity.S2P;      check rational 0 x --rational clarity.S2P 50 75
+prepare rational-order "$data/hfss_twoport.s2p" hfss.s2p;       check rational-order 0 2 --rational --rational-order 6 hfss.s2p
+prepare rational-zero "$data/hfss_twoport.s2p" hfss.s2p;        check rational-zero 1 x --rational hfss.s2p 0 50
 
 prepare many-points
 { echo "# Hz S MA R 50"; for k in $(seq 1 8300); do echo "$k 0.5 $((k % 400))"; done; } >"$work/many-points/many.s1p"

@@ -607,6 +607,31 @@ Netlist parse_netlist(std::string_view text)
                               std::string(words[2 % words.size()]), 0};
             if (words.size() != 4 || !parse_number(words[3], r.resistance)) return fail("unreadable resistor");
             netlist.resistors.push_back(r);
+        } else if (kind == "C" || kind == "V") {
+            // A voltage source may say "DC" before its value.
+            const bool dc = kind == "V" && words.size() == 5 && upper(words[3]) == "DC";
+            NetlistTwoTerminal element{std::string(words[0]), std::string(words[1 % words.size()]),
+                                       std::string(words[2 % words.size()]), 0};
+            if (words.size() != (dc ? 5u : 4u) || !parse_number(words.back(), element.value)) {
+                return fail("unreadable element " + std::string(words[0]));
+            }
+            (kind == "C" ? netlist.capacitors : netlist.voltage_sources).push_back(element);
+        } else if (kind == "G" || kind == "F" || (kind == "E" && !(words.size() > 3 && upper(words[3]) == "FREQ"))) {
+            NetlistControlled element;
+            element.kind = kind[0];
+            element.name = std::string(words[0]);
+            if (words.size() != (kind == "F" ? 5u : 6u) || !parse_number(words.back(), element.gain)) {
+                return fail("unreadable element " + std::string(words[0]));
+            }
+            element.out_plus = std::string(words[1]);
+            element.out_minus = std::string(words[2]);
+            if (kind == "F") {
+                element.sensed = upper(words[3]);
+            } else {
+                element.control_plus = std::string(words[3]);
+                element.control_minus = std::string(words[4]);
+            }
+            netlist.controlled.push_back(element);
         } else if (kind == "E") {
             if (words.size() != 6 || upper(words[3]) != "FREQ") return fail("unreadable source line");
             NetlistTableSource e;
@@ -629,65 +654,210 @@ Netlist parse_netlist(std::string_view text)
     return netlist;
 }
 
-Solution solve_netlist(const Netlist& netlist, const std::vector<double>& frequency_hz,
-                       const std::vector<double>& impedance)
+namespace {
+
+// The unknowns of a netlist: the node voltages, then one current for each table source,
+// voltage source and constant E, in that order. The reference pin (and "0", global
+// ground inside the subcircuit) is the datum, index -1.
+struct Unknowns {
+    std::string error;
+    std::map<std::string, int> node;
+    int nodes = 0;
+    int size = 0;
+    int first_voltage_source = 0;
+    std::map<std::string, int> sensed;  // a V element's upper-case name -> its current's index
+    std::vector<int> branch;            // each controlled element's own current, -1 for F and G
+};
+
+int node_index(const Netlist& netlist, std::map<std::string, int>& node, const std::string& name)
 {
-    Solution solution;
+    if (name == netlist.pins.back() || name == "0") return -1;
+    auto [it, inserted] = node.try_emplace(name, static_cast<int>(node.size()));
+    return it->second;
+}
+
+int node_index(const Netlist& netlist, const Unknowns& unknowns, const std::string& name)
+{
+    if (name == netlist.pins.back() || name == "0") return -1;
+    return unknowns.node.at(name);
+}
+
+Unknowns number_unknowns(const Netlist& netlist, const std::vector<double>& impedance)
+{
+    Unknowns u;
     const int ports = static_cast<int>(netlist.pins.size()) - 1;
     if (ports < 1 || static_cast<int>(impedance.size()) != ports) {
-        solution.error = "the pins do not match the port impedances";
-        return solution;
+        u.error = "the pins do not match the port impedances";
+        return u;
     }
     for (double z : impedance) {
         if (!(z > 0)) {
-            solution.error = "port impedances must be positive";
-            return solution;
+            u.error = "port impedances must be positive";
+            return u;
         }
     }
-    // The reference pin is grounded by the test bench; "0" would be global ground inside.
-    std::map<std::string, int> node;
-    auto index_of = [&](const std::string& name) {
-        if (name == netlist.pins.back() || name == "0") return -1;
-        auto [it, inserted] = node.try_emplace(name, static_cast<int>(node.size()));
-        return it->second;
-    };
+    auto index_of = [&](const std::string& name) { return node_index(netlist, u.node, name); };
     for (int p = 0; p < ports; ++p) index_of(netlist.pins[ix(p)]);
     for (const NetlistResistor& r : netlist.resistors) {
         index_of(r.node_a);
         index_of(r.node_b);
         if (r.resistance == 0) {
-            solution.error = r.name + " has no resistance";
-            return solution;
+            u.error = r.name + " has no resistance";
+            return u;
         }
     }
     for (const NetlistTableSource& e : netlist.sources) {
         for (const std::string* name : {&e.out_plus, &e.out_minus, &e.control_plus, &e.control_minus}) index_of(*name);
+    }
+    for (const auto* group : {&netlist.capacitors, &netlist.voltage_sources}) {
+        for (const NetlistTwoTerminal& element : *group) {
+            index_of(element.node_a);
+            index_of(element.node_b);
+        }
+    }
+    for (const NetlistControlled& element : netlist.controlled) {
+        for (const std::string* name : {&element.out_plus, &element.out_minus}) index_of(*name);
+        if (element.kind != 'F') {
+            for (const std::string* name : {&element.control_plus, &element.control_minus}) index_of(*name);
+        }
+    }
+    u.nodes = static_cast<int>(u.node.size());
+    u.first_voltage_source = u.nodes + static_cast<int>(netlist.sources.size());
+    int next = u.first_voltage_source;
+    for (const NetlistTwoTerminal& v : netlist.voltage_sources) u.sensed[upper(v.name)] = next++;
+    for (const NetlistControlled& element : netlist.controlled) {
+        u.branch.push_back(element.kind == 'E' ? next++ : -1);
+        if (element.kind == 'F' && u.sensed.count(element.sensed) == 0) {
+            u.error = element.name + " senses " + element.sensed + ", which is no voltage source";
+            return u;
+        }
+    }
+    u.size = next;
+    return u;
+}
+
+// Every element but the table sources into G (conductances, gains and the branch
+// relations) and C (capacitors), through add_g(row, column, value) and add_c. The ports'
+// terminations are not part of it. Rows and columns of -1 (the datum) are dropped by the
+// callers.
+template <typename AddG, typename AddC>
+void stamp_constant_elements(const Netlist& netlist, const Unknowns& u, AddG add_g, AddC add_c)
+{
+    auto at = [&](const std::string& name) { return node_index(netlist, u, name); };
+    auto two_terminal = [](auto add, int a, int b, double value) {
+        add(a, a, value);
+        add(b, b, value);
+        add(a, b, -value);
+        add(b, a, -value);
+    };
+    for (const NetlistResistor& r : netlist.resistors) two_terminal(add_g, at(r.node_a), at(r.node_b), 1.0 / r.resistance);
+    for (const NetlistTwoTerminal& capacitor : netlist.capacitors) {
+        two_terminal(add_c, at(capacitor.node_a), at(capacitor.node_b), capacitor.value);
+    }
+    for (const NetlistTwoTerminal& v : netlist.voltage_sources) {
+        const int branch = u.sensed.at(upper(v.name));
+        const int a = at(v.node_a), b = at(v.node_b);
+        add_g(a, branch, 1.0);
+        add_g(b, branch, -1.0);
+        add_g(branch, a, 1.0);
+        add_g(branch, b, -1.0);
+    }
+    for (std::size_t k = 0; k < netlist.controlled.size(); ++k) {
+        const NetlistControlled& element = netlist.controlled[k];
+        const int op = at(element.out_plus), om = at(element.out_minus);
+        if (element.kind == 'F') {
+            const int sensed = u.sensed.at(element.sensed);
+            add_g(op, sensed, element.gain);
+            add_g(om, sensed, -element.gain);
+            continue;
+        }
+        const int cp = at(element.control_plus), cm = at(element.control_minus);
+        if (element.kind == 'G') {
+            add_g(op, cp, element.gain);
+            add_g(op, cm, -element.gain);
+            add_g(om, cp, -element.gain);
+            add_g(om, cm, element.gain);
+            continue;
+        }
+        const int branch = u.branch[k];
+        add_g(op, branch, 1.0);
+        add_g(om, branch, -1.0);
+        add_g(branch, op, 1.0);
+        add_g(branch, om, -1.0);
+        add_g(branch, cp, -element.gain);
+        add_g(branch, cm, element.gain);
+    }
+}
+
+}  // namespace
+
+CircuitMatrices circuit_matrices(const Netlist& netlist, const std::vector<double>& impedance)
+{
+    CircuitMatrices m;
+    if (!netlist.sources.empty()) {
+        m.error = "a frequency table has no time-domain form";
+        return m;
+    }
+    const Unknowns u = number_unknowns(netlist, impedance);
+    if (!u.error.empty()) {
+        m.error = u.error;
+        return m;
+    }
+    m.size = u.size;
+    m.ports = static_cast<int>(impedance.size());
+    m.g.assign(ix(m.size) * ix(m.size), 0.0);
+    m.c.assign(ix(m.size) * ix(m.size), 0.0);
+    m.b.assign(ix(m.size) * ix(m.ports), 0.0);
+    auto adder = [&](std::vector<double>& matrix) {
+        return [&matrix, size = m.size](int row, int column, double value) {
+            if (row >= 0 && column >= 0) matrix[ix(row) * ix(size) + ix(column)] += value;
+        };
+    };
+    stamp_constant_elements(netlist, u, adder(m.g), adder(m.c));
+    for (int p = 0; p < m.ports; ++p) {
+        const int pin = node_index(netlist, u, netlist.pins[ix(p)]);
+        m.pin.push_back(pin);
+        m.g[ix(pin) * ix(m.size) + ix(pin)] += 1.0 / impedance[ix(p)];
+        m.b[ix(pin) * ix(m.ports) + ix(p)] = 1.0 / impedance[ix(p)];
+    }
+    return m;
+}
+
+Solution solve_netlist(const Netlist& netlist, const std::vector<double>& frequency_hz,
+                       const std::vector<double>& impedance)
+{
+    Solution solution;
+    const Unknowns u = number_unknowns(netlist, impedance);
+    if (!u.error.empty()) {
+        solution.error = u.error;
+        return solution;
+    }
+    const int ports = static_cast<int>(impedance.size());
+    for (const NetlistTableSource& e : netlist.sources) {
         if (e.rows.size() != frequency_hz.size()) {
             solution.error = e.name + " has " + std::to_string(e.rows.size()) + " table rows, expected " +
                              std::to_string(frequency_hz.size());
             return solution;
         }
     }
-    const int nodes = static_cast<int>(node.size());
-    const int size = nodes + static_cast<int>(netlist.sources.size());
+    auto index_of = [&](const std::string& name) { return node_index(netlist, u, name); };
+    const int size = u.size;
 
     for (std::size_t k = 0; k < frequency_hz.size(); ++k) {
         const double f = frequency_hz[k];
+        const Complex jw(0.0, 2.0 * std::numbers::pi * f);
         DenseSystem system(size);
         auto add = [&](int row, int column, Complex value) {
             if (row >= 0 && column >= 0) system.at(row, column) += value;
         };
-        auto conductance = [&](int a, int b, Complex g) {
-            add(a, a, g);
-            add(b, b, g);
-            add(a, b, -g);
-            add(b, a, -g);
-        };
-        for (const NetlistResistor& r : netlist.resistors) {
-            conductance(index_of(r.node_a), index_of(r.node_b), 1.0 / r.resistance);
-        }
+        stamp_constant_elements(
+            netlist, u, [&](int row, int column, double value) { add(row, column, value); },
+            [&](int row, int column, double value) { add(row, column, jw * value); });
         // Each port sees a source of 1 V or 0 V behind its impedance, as a Norton equivalent.
-        for (int p = 0; p < ports; ++p) conductance(index_of(netlist.pins[ix(p)]), -1, 1.0 / impedance[ix(p)]);
+        for (int p = 0; p < ports; ++p) {
+            const int pin = index_of(netlist.pins[ix(p)]);
+            add(pin, pin, 1.0 / impedance[ix(p)]);
+        }
         for (std::size_t j = 0; j < netlist.sources.size(); ++j) {
             const NetlistTableSource& e = netlist.sources[j];
             const TableRow& row = e.rows[k];
@@ -696,7 +866,7 @@ Solution solve_netlist(const Netlist& netlist, const std::vector<double>& freque
                                  " Hz, expected " + format_number(f) + " Hz";
                 return solution;
             }
-            const int branch = nodes + static_cast<int>(j);
+            const int branch = u.nodes + static_cast<int>(j);
             const Complex gain = table_gain(e.keyword, row) * e.control_factor;
             const int op = index_of(e.out_plus), om = index_of(e.out_minus);
             add(op, branch, 1.0);

@@ -70,17 +70,54 @@ struct NetlistTableSource {
     std::vector<TableRow> rows;
 };
 
+// C: a capacitor; V: a constant voltage source, V(node_a) - V(node_b) = value, whose
+// current (into node_a, through it, out at node_b) is what an F element senses.
+struct NetlistTwoTerminal {
+    std::string name, node_a, node_b;
+    double value = 0;
+};
+
+// A linear controlled source of constant gain. 'G': a current gain * V(control_plus,
+// control_minus) from out_plus through the element to out_minus. 'E': V(out_plus,
+// out_minus) = gain * V(control_plus, control_minus). 'F': a current gain * I(sensed)
+// from out_plus through the element to out_minus, `sensed` naming a V element.
+struct NetlistControlled {
+    char kind = 'G';
+    std::string name, out_plus, out_minus, control_plus, control_minus, sensed;
+    double gain = 0;
+};
+
 struct Netlist {
     std::string error;  // empty when the text was read as a netlist
     std::string subcircuit_name;
     std::vector<std::string> pins;  // in the order of the first line; the last one is the reference pin
     std::vector<NetlistResistor> resistors;
     std::vector<NetlistTableSource> sources;
+    std::vector<NetlistTwoTerminal> capacitors;
+    std::vector<NetlistTwoTerminal> voltage_sources;
+    std::vector<NetlistControlled> controlled;
 };
 
 // Reads the text of a library: ".SUBCKT", resistors, frequency-table sources with their
-// "+(" rows, "*" comments, empty lines and ".ENDS". Anything else is an error.
+// "+(" rows, capacitors, constant E, F, G and V elements, "*" comments, empty lines and
+// ".ENDS". Every value must be a plain number; anything else is an error.
 Netlist parse_netlist(std::string_view text);
+
+// The netlist's nodal equations G x + C dx/dt = B u, with each port ended in its
+// impedance to the reference pin (as a Norton source): column m of B is port m driven by
+// 1 V behind its impedance. x holds the node voltages, then the currents of the voltage
+// sources and E elements. Frequency tables have no such form: a netlist with one is an
+// error.
+struct CircuitMatrices {
+    std::string error;
+    int size = 0;
+    int ports = 0;
+    std::vector<double> g, c;  // size x size, row-major
+    std::vector<double> b;     // size x ports, row-major
+    std::vector<int> pin;      // the unknown that holds each port's pin voltage
+};
+
+CircuitMatrices circuit_matrices(const Netlist& netlist, const std::vector<double>& impedance);
 
 // The netlist solved at one frequency, with port p driven in turn through impedance[p] and
 // every other port terminated in its own impedance.

@@ -16,18 +16,22 @@ inline const std::string VERSION_LINE = "quorvel " QUORVEL_VERSION "\n";
 inline const std::string PROMPT = "Number of ports e.g. 2 or 0 for help:";
 // The usage text and the dialogue's refusal as a run that could have had no more than 8
 // ports shows them, and as a run that asked for more does.
-inline const std::string USAGE =
-    "\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
-    "\nExample: quorvel test2.s2p \n"
-    "Result from the example: test2.lib \n\n"
-    "The number of ports must be between 1 and 8.\n"
-    "The data formats MA, DB, RI are supported.\n";
-inline const std::string USAGE_64 =
-    "\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
-    "\nExample: quorvel test2.s2p \n"
-    "Result from the example: test2.lib \n\n"
-    "The number of ports must be between 1 and 64.\n"
-    "The data formats MA, DB, RI are supported.\n";
+inline std::string usage_naming(const std::string& highest)
+{
+    return "\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
+           "       quorvel --rational [ --rational-order N ] [ --rational-error E ]\n"
+           "               Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
+           "\nExample: quorvel test2.s2p \n"
+           "Result from the example: test2.lib \n\n"
+           "The number of ports must be between 1 and " +
+           highest +
+           ".\nThe data formats MA, DB, RI are supported.\n"
+           "--rational writes a rational model that transient analysis takes: N poles\n"
+           "(1 to 200; chosen when not given) and an RMS error target E relative to the\n"
+           "largest |S| (above 0 and below 1; 1e-3 when not given).\n";
+}
+inline const std::string USAGE = usage_naming("8");
+inline const std::string USAGE_64 = usage_naming("64");
 inline const std::string PORT_COUNT_ERROR = "Number of ports must be between 1 and 8.\n";
 inline const std::string PORT_COUNT_ERROR_64 = "Number of ports must be between 1 and 64.\n";
 inline const std::string NO_OPTION_LINE = "# not found in input file\n";
@@ -56,6 +60,26 @@ inline const std::string NOISE_HEAD = "Noise parameters from line ";
 inline const std::string NOISE_TAIL = " on are not converted.\n";
 inline const std::string IMPEDANCE_HEAD = "Impedance must be a positive number of ohms: ";
 inline const std::string NOT_UNDERSTOOD_HEAD = "Version 2 file not understood: ";
+
+// The rational model's texts. The refusals of its options are each followed by USAGE.
+inline std::string option_without_rational_message(const std::string& option)
+{
+    return "Option " + option + " needs --rational before it\n";
+}
+inline const std::string UNKNOWN_OPTION_HEAD = "Option not known: ";
+inline const std::string REPEATED_OPTION_HEAD = "Option given twice: ";
+inline const std::string BAD_ORDER_HEAD = "Value of --rational-order not taken (a whole number from 1 to 200): ";
+inline const std::string BAD_ERROR_HEAD = "Value of --rational-error not taken (a number above 0 and below 1): ";
+inline const std::string NOTHING_TO_FIT_HEAD = "No rational model: ";
+inline const std::string RATIONAL_REPORT_HEAD = "Rational model: ";
+inline const std::string TIME_LIMIT_WARNING =
+    "Warning: The fit reached its time limit of 30 s; the model is the best one found by then.\n";
+inline const std::string TARGET_WARNING_HEAD = "Warning: The RMS error target ";
+inline const std::string TARGET_WARNING_TAIL = " was not reached.\n";
+inline const std::string CAPPED_WARNING =
+    "Warning: Fewer poles than asked or needed, so that the model does not ring between the points.\n";
+inline const std::string DC_WARNING =
+    "Warning: The lowest frequency is far from DC; the model's DC value is extrapolated.\n";
 
 // `announced` is the port count as the file's name or its [Number of Ports] writes it.
 inline std::string ports_of_name_message(const std::string& announced)
