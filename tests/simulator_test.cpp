@@ -911,6 +911,17 @@ TEST(Simulator, ExamplePulseDeckIsTheNetlists)
         }
     }
     EXPECT_LE(worst, 1e-3 * scale) << where;
+    // docs/plot_pulse.sh draws the run beside the matrices' response from this file.
+    if (const char* path = std::getenv("QUORVEL_PLOT_DATA"); path != nullptr && *path != '\0') {
+        std::FILE* out = std::fopen(path, "w");
+        ASSERT_NE(out, nullptr) << path;
+        std::fprintf(out, "# final value %.9g\n# time_ps ngspice_in ngspice_out matrices_in matrices_out\n", scale);
+        for (std::size_t k = 0; k < wave.time.size(); ++k) {
+            std::fprintf(out, "%.9g %.9g %.9g %.9g %.9g\n", wave.time[k] * 1e12, wave.voltage[k][0], wave.voltage[k][1],
+                         exact.voltage[k][0], exact.voltage[k][1]);
+        }
+        std::fclose(out);
+    }
     std::printf("the pulse deck: within %.2e of the final %.4g V (%zu points, %d states)\n", worst / scale, scale,
                 wave.time.size(), system.states);
 }
