@@ -528,7 +528,8 @@ double peak_between_points(const VectorXd& omega, const Candidate& candidate, in
         return 0.0;
     }
     const Index dense = (points - 1) * sweep_density + 1;
-    constexpr Index chunk = 4096;
+    // Small enough that every thread's share of the sweep stays at a megabyte or two.
+    constexpr Index chunk = 512;
     const Index n = static_cast<Index>(pole_order(candidate.poles));
     const MatrixXcd residues = candidate.coefficients.topRows(n).cast<Complex>();
     const Eigen::RowVectorXcd constant = candidate.coefficients.row(n).cast<Complex>();
