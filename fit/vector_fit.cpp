@@ -601,7 +601,9 @@ Candidate grow_order(Fitter& fitter, const VectorXd& omega, const MatrixXcd& dat
 {
     Candidate current = fitter.evaluate(fitter.settle(starting_poles(omega, starting_order(data, target, cap))));
     Candidate best = current;
-    std::vector<double> history{current.errors.rms};
+    // The lowest error after each addition: one that made it worse must not end the
+    // growth alone, nor one that improved on a worse model.
+    std::vector<double> history{best.errors.rms};
     for (;;) {
         const bool reached = best.errors.rms <= target;
         if (fitter.late()) {
@@ -619,7 +621,6 @@ Candidate grow_order(Fitter& fitter, const VectorXd& omega, const MatrixXcd& dat
         }
         Candidate next = fitter.evaluate(
             fitter.settle(next_poles(current, fitter.pole_shares(current), omega, skimming_share * target, cap)));
-        history.push_back(next.errors.rms);
         if (reached) {
             if (!(next.errors.rms <= refinement_gain * best.errors.rms)) {
                 break;
@@ -628,6 +629,7 @@ Candidate grow_order(Fitter& fitter, const VectorXd& omega, const MatrixXcd& dat
         } else if (next.errors.rms < best.errors.rms) {
             best = next;
         }
+        history.push_back(best.errors.rms);
         current = std::move(next);
     }
     return best;
