@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times quorvel on the generated inputs against the I/O floor and the stdio reference.
 
-    python3 bench/run.py [--build DIR] [--rounds N] [--no-build]
+    python3 bench/run.py [--build DIR] [--rounds N] [--no-build] [--rational]
 
 Builds the Release tree in DIR (default: build-bench at the top of the repository),
 writes the inputs into DIR/scratch, then runs, in every round and for every file, the
@@ -17,10 +17,17 @@ first takes, touches and at the end frees as many bytes of fresh memory as quorv
 keeps for the file's points (a pair of 16 bytes for each parameter, a frequency and its
 14-character field for each point). What quorvel takes beyond that is its reading of
 the numbers and its forming of the rows.
+
+With --rational it times quorvel --rational instead, on the transmission lines of
+bench/generate_lines.py (line.s2p, 2 ports, and lines.s8p, 8 ports, 8200 points each):
+both with every processor the process may use, and lines.s8p once more on two of them.
+It prints the median wall time, the peak resident size, the poles and the errors that
+quorvel reported, and whether each target is met.
 """
 
 import argparse
 import os
+import math
 import re
 import statistics
 import subprocess
@@ -30,6 +37,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 import generate  # noqa: E402
+import generate_lines  # noqa: E402
 
 # name, port count; every port gets 50 ohms on the command line, so no prompt is asked.
 FILES = [("max.s8p", 8), ("channel.s16p", 16), ("wide.s2p", 2), ("small.s2p", 2), ("long.s2p", 2)]
@@ -51,6 +59,16 @@ TARGETS = {
     "long.s2p": (3.5, None, None, 40),
 }
 MIB = 1024.0
+
+# The rational rows: file, port count, processors (None: all the process may use), and
+# the targets: median seconds at most, the aim (or None), RMS error at most (or None),
+# peak RSS at most in MiB (or None).
+RATIONAL_RUNS = [
+    ("line.s2p", 2, None, (1.0, None, None, None)),
+    ("lines.s8p", 8, None, (10.0, 3.0, 2e-4, 200)),
+    ("lines.s8p", 8, 2, (60.0, None, 2e-4, 200)),
+]
+RATIONAL_REPORT = re.compile(rb"Rational model: (\d+) poles, RMS error (\S+), largest error (\S+) at (\S+) Hz\.")
 
 
 def build(build_dir):
@@ -94,6 +112,8 @@ class Launcher:
         impedances = ["50"] * ports
         if tool == "quorvel":
             return [self.programs["quorvel"], name] + impedances, stem + ".lib"
+        if tool == "rational":
+            return [self.programs["quorvel"], "--rational", name] + impedances, stem + ".lib"
         if tool == "stdio":
             return [self.programs["stdio"], name, stem + ".stdio.lib"] + impedances, stem + ".stdio.lib"
         if tool == "floor":
@@ -103,8 +123,9 @@ class Launcher:
                     stem + ".floor.out")
         return [self.programs["empty"]], None
 
-    def run(self, command_and_output, stdout_file=None):
-        """(wall seconds, peak RSS in KiB) of one run; stops the benchmark on a failure."""
+    def run(self, command_and_output, stdout_file=None, cpus=None):
+        """(wall seconds, peak RSS in KiB) of one run, on the processors `cpus` (a set) if
+        given; stops the benchmark on a failure."""
         command, output = command_and_output
         if output:
             # Emptying the previous run's 26 MB file would hand the run the cost of
@@ -116,7 +137,9 @@ class Launcher:
         launch = [self.launch, "-C", self.scratch]
         if stdout_file:
             launch += ["-o", stdout_file]
-        result = subprocess.run(launch + ["--"] + command, capture_output=True, text=True)
+        # The affinity is inherited by the launcher's child, as taskset would set it.
+        restrict = (lambda: os.sched_setaffinity(0, cpus)) if cpus else None
+        result = subprocess.run(launch + ["--"] + command, capture_output=True, text=True, preexec_fn=restrict)
         fields = dict(item.split("=") for item in result.stdout.split())
         if result.returncode != 0 or fields.get("status") != "0":
             sys.exit(f"failed: {' '.join(command)}\n{result.stdout}{result.stderr}")
@@ -194,20 +217,80 @@ def compare_outputs(ours, theirs, points=None):
     return text
 
 
+def rational(build_dir, rounds):
+    """Times quorvel --rational on the lines and prints the rows and the targets."""
+    scratch = os.path.join(build_dir, "scratch")
+    os.makedirs(scratch, exist_ok=True)
+    generate_lines.write_line(os.path.join(scratch, "line.s2p"))
+    generate_lines.write_coupled_lines(os.path.join(scratch, "lines.s8p"))
+    launcher = Launcher(build_dir, scratch)
+    available = sorted(os.sched_getaffinity(0))
+
+    rows = []
+    for name, ports, processors, targets in RATIONAL_RUNS:
+        cpus = set(available[:processors]) if processors else None
+        stem = os.path.splitext(name)[0]
+        console = os.path.join(scratch, stem + ".rational.console")
+        times, peaks = [], []
+        for r in range(rounds):
+            seconds, kib = launcher.run(launcher.command("rational", name, ports), stdout_file=console, cpus=cpus)
+            times.append(seconds)
+            peaks.append(kib)
+        with open(console, "rb") as f:
+            text = f.read()
+        match = RATIONAL_REPORT.search(text)
+        if not match or b"Processing completed" not in text:
+            sys.exit(f"{name}: quorvel --rational did not report a model:\n{text.decode(errors='replace')}")
+        warnings = [line.decode() for line in text.split(b"\n") if line.startswith(b"Warning:")]
+        rows.append((name, processors or len(available), statistics.median(times), max(peaks) / MIB,
+                     int(match[1]), float(match[2]), float(match[3]), float(match[4]), warnings, targets))
+
+    commit = subprocess.run(["git", "-C", REPO, "log", "-1", "--format=%h"],
+                            capture_output=True, text=True).stdout.strip() or "?"
+    print(f"quorvel --rational at {commit}: {rounds} rounds; times are medians of wall time")
+    print()
+    print(f"{'file':10} {'cores':>5} | {'seconds':>8} {'peak RSS MiB':>12} | {'poles':>5} {'RMS error':>10} "
+          f"{'largest':>10} {'at Hz':>10}")
+    for name, cores, seconds, peak, poles, rms, largest, at, warnings, _ in rows:
+        print(f"{name:10} {cores:5} | {seconds:8.2f} {peak:12.1f} | {poles:5} {rms:10.2e} {largest:10.2e} {at:10.3g}")
+        for warning in warnings:
+            print(f"    {warning}")
+    print()
+    print("targets")
+    for name, cores, seconds, peak, poles, rms, largest, at, warnings, targets in rows:
+        time_limit, aim, rms_limit, rss_limit = targets
+        checks = [(f"{seconds:.2f} s <= {time_limit} s" + (f" (aim {aim} s)" if aim else ""), seconds <= time_limit)]
+        if rms_limit is not None:
+            checks.append((f"RMS error {rms:.2e} <= {rms_limit:.0e}", rms <= rms_limit))
+        if rss_limit is not None:
+            checks.append((f"peak RSS {peak:.1f} MiB <= {rss_limit} MiB", peak <= rss_limit))
+        for text, ok in checks:
+            print(f"  {name:10} on {cores} cores: {text}: {'met' if ok else 'NOT MET'}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[1])
     parser.add_argument("--build", default=os.path.join(REPO, "build-bench"),
                         help="Release build directory (default: build-bench)")
     parser.add_argument("--rounds", type=int, default=11, help="rounds, at least 9 (default 11)")
     parser.add_argument("--no-build", action="store_true", help="use the binaries as they are")
+    parser.add_argument("--rational", action="store_true",
+                        help="time quorvel --rational on the generated lines instead (rounds default 5)")
     args = parser.parse_args()
-    if args.rounds < 9:
+    if args.rational:
+        args.rounds = args.rounds if "--rounds" in sys.argv else 5
+        if args.rounds < 1:
+            parser.error("--rounds must be at least 1")
+    elif args.rounds < 9:
         parser.error("--rounds must be at least 9")
     build_dir = os.path.abspath(args.build)
     if not args.no_build:
         build(build_dir)
     if cache_value(build_dir, "CMAKE_BUILD_TYPE") != "Release" or cache_value(build_dir, "QUORVEL_SANITIZE") == "ON":
         print(f"warning: {build_dir} is not a plain Release build; the figures mean little", file=sys.stderr)
+    if args.rational:
+        rational(build_dir, args.rounds)
+        return
 
     scratch = os.path.join(build_dir, "scratch")
     inputs = generate.generate(scratch)

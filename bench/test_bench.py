@@ -7,6 +7,7 @@ a reference that writes a different file, inputs that are not what they claim.
 """
 
 import argparse
+import math
 import os
 import re
 import subprocess
@@ -17,6 +18,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import generate  # noqa: E402
+import generate_lines  # noqa: E402
 
 TOOLS = {}
 
@@ -202,6 +204,53 @@ class GenerateTest(unittest.TestCase):
             self.assertTrue(all(-180 < a <= 180 for a in angles))
             steps = sum(1 for a, b in zip(angles, angles[1:]) if abs(b - a) > 180)
             self.assertGreater(steps, 5, f"cell {cell}")
+
+
+class LinesTest(unittest.TestCase):
+    """The rational fit's inputs must be what a physical line gives, or the fit's figures
+    say nothing: reciprocal, passive and, for the coupled lines, with the crosstalk named."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.directory = tempfile.TemporaryDirectory()
+        cls.matrices = {}
+        for name, ports, write in [("line.s2p", 2, generate_lines.write_line),
+                                   ("lines.s8p", 8, generate_lines.write_coupled_lines)]:
+            path = os.path.join(cls.directory.name, name)
+            write(path)
+            with open(path) as f:
+                numbers = [float(word) for line in f if line[0] not in "!#" for word in line.split()]
+            per_record = 1 + 2 * ports * ports
+            cls.matrices[name] = [
+                (numbers[r], [complex(numbers[r + 1 + 2 * k], numbers[r + 2 + 2 * k]) for k in range(ports * ports)])
+                for r in range(0, len(numbers), per_record)]
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.directory.cleanup()
+
+    def test_reciprocal_and_passive(self):
+        for name, ports in [("line.s2p", 2), ("lines.s8p", 8)]:
+            with self.subTest(name=name):
+                points = self.matrices[name]
+                self.assertEqual(len(points), generate_lines.POINTS)
+                self.assertTrue(all(a[0] < b[0] for a, b in zip(points, points[1:])))
+                for _, s in points:
+                    for i in range(ports):
+                        # What goes in at a port comes out at the ports or is lost.
+                        self.assertLess(sum(abs(s[j * ports + i]) ** 2 for j in range(ports)), 1.0)
+                        for j in range(i):
+                            self.assertAlmostEqual(s[i * ports + j], s[j * ports + i], delta=1e-8)
+
+    def test_crosstalk_of_the_coupled_lines(self):
+        # Neighbours at the near and the far end peak near -38 dB; a line two away is
+        # coupled only through its neighbour.
+        points = self.matrices["lines.s8p"]
+        peak = {pair: 20 * math.log10(max(abs(s[pair[0] * 8 + pair[1]]) for _, s in points))
+                for pair in [(0, 1), (0, 5), (0, 2)]}
+        self.assertTrue(-40 < peak[(0, 1)] < -36, peak)
+        self.assertTrue(-40 < peak[(0, 5)] < -36, peak)
+        self.assertLess(peak[(0, 2)], -60, peak)
 
 
 def main():

@@ -35,13 +35,21 @@ constexpr double starting_damping = 0.01;
 // A point where the error keeps falling by less than this over two additions is the
 // data's own noise floor.
 constexpr double stagnation_ratio = 0.95;
+// Past the target, an addition is kept while the error stays above this share of the
+// target and falls to at most refinement_gain of the model before.
+constexpr double refinement_floor = 0.1;
+constexpr double refinement_gain = 0.5;
 // Pole pairs whose part of the response is below this share of the target are skimmed.
 constexpr double skimming_share = 0.01;
 // The compressed responses of the pole relocation leave out at most this share of the
 // target as RMS error.
 constexpr double compression_share = 0.01;
-// The pole relocation reads at most this many points, spread over the file's.
-constexpr Index relocation_points = 2000;
+// The pole relocation reads this many points, spread over the file's, or this many per
+// pole where that is more.
+constexpr Index relocation_points = 1000;
+constexpr Index relocation_points_per_pole = 10;
+// The floating-point operations below which one more thread costs more than it saves.
+constexpr double work_per_thread = 2e7;
 // A model whose |S| between the points rises above this many times the data's largest
 // rings: it is refused for a lower order.
 constexpr double ringing_factor = 1.5;
@@ -215,6 +223,7 @@ public:
         if (poles.empty()) {
             return poles;
         }
+        select_points(pole_order(poles));
         for (int iteration = 0; iteration < iterations_per_order; ++iteration) {
             if (Clock::now() > deadline_) {
                 late_ = true;
@@ -272,26 +281,13 @@ public:
 
 private:
     // The responses the relocation fits: the leading real combinations of the entries
-    // (the rest carry less than a small share of the target), at a spread of the points.
+    // (the rest carry less than a small share of the target).
     void prepare_relocation()
     {
-        const Index points = omega_.size();
-        const Index kept = std::min(points, relocation_points);
-        std::vector<Index> rows(static_cast<std::size_t>(kept));
-        for (Index r = 0; r < kept; ++r) {
-            rows[static_cast<std::size_t>(r)] =
-                kept == 1 ? 0 : (r * (points - 1) + (kept - 1) / 2) / (kept - 1);
-        }
-        omega_sub_.resize(kept);
-        MatrixXcd data_sub(kept, data_.cols());
-        for (Index r = 0; r < kept; ++r) {
-            omega_sub_(r) = omega_(rows[static_cast<std::size_t>(r)]);
-            data_sub.row(r) = data_.row(rows[static_cast<std::size_t>(r)]);
-        }
         const MatrixXd gram = data_.real().transpose() * data_.real() + data_.imag().transpose() * data_.imag();
         Eigen::SelfAdjointEigenSolver<MatrixXd> solver(gram);
         if (solver.info() != Eigen::Success) {
-            responses_ = data_sub;
+            all_responses_ = data_;
             return;
         }
         // Eigenvalues ascending: the smallest are left out while their sum stays small.
@@ -304,7 +300,25 @@ private:
             ++dropped;
         }
         const Index used = energy.size() - dropped;
-        responses_ = data_sub * solver.eigenvectors().rightCols(used).cast<Complex>();
+        all_responses_ = data_ * solver.eigenvectors().rightCols(used).cast<Complex>();
+    }
+
+    // The points the relocation of `order` poles reads: a spread of the file's, enough
+    // for the order, so that a long file's relocation costs what a short one's does.
+    void select_points(int order)
+    {
+        const Index points = omega_.size();
+        const Index kept = std::min(points, std::max(relocation_points, relocation_points_per_pole * order));
+        if (kept == omega_sub_.size()) {
+            return;
+        }
+        omega_sub_.resize(kept);
+        responses_.resize(kept, all_responses_.cols());
+        for (Index r = 0; r < kept; ++r) {
+            const Index row = kept == 1 ? 0 : (r * (points - 1) + (kept - 1) / 2) / (kept - 1);
+            omega_sub_(r) = omega_(row);
+            responses_.row(r) = all_responses_.row(row);
+        }
     }
 
     // One relaxed iteration: for each response h, a QR of [Phi, -h Phi~] whose lower right
@@ -329,7 +343,11 @@ private:
 
         const Index responses = responses_.cols();
         MatrixXd stacked = MatrixXd::Zero(responses * block_rows + 1, columns);
-        const bool in_time = run_parallel(responses, threads_, deadline_, [&](Index r) {
+        // A thread is worth its start only for some milliseconds of work.
+        const double work = 8.0 * static_cast<double>(m) * static_cast<double>(columns * columns)
+                            * static_cast<double>(responses);
+        const int threads = static_cast<int>(std::clamp(work / work_per_thread, 1.0, static_cast<double>(threads_)));
+        const bool in_time = run_parallel(responses, threads, deadline_, [&](Index r) {
             MatrixXd a(2 * m, 2 * columns);
             a.leftCols(columns) = left;
             for (Index k = 0; k < m; ++k) {
@@ -424,6 +442,7 @@ private:
     double target_;
     int threads_;
     Clock::time_point deadline_;
+    MatrixXcd all_responses_;
     VectorXd omega_sub_;
     MatrixXcd responses_;
     bool late_ = false;
@@ -464,40 +483,60 @@ Poles starting_poles(const VectorXd& omega, int order)
     return poles;
 }
 
-// A first order from the data: each turn of an entry's phase over the band (two sign
-// changes of its real part) wants about one pole pair. Entries far below the largest are
-// left out, so that noise on a weak coupling does not count.
-int starting_order(const MatrixXcd& data, double unit, int cap)
+// A first order from the data: each turn of an entry about its centre over the band (two
+// crossings of the real part, the centre being the entry's mean) wants about one pole
+// pair. A crossing counts only when the real part passes from below -h to above h or
+// back, h being a tenth of the entry's spread or three times its noise (taken from the
+// second differences, which smooth data keep small), so that noise adds no turns. Entries
+// whose spread is below the target need no pole.
+int starting_order(const MatrixXcd& data, double target, int cap)
 {
+    const Index points = data.rows();
     Index turns = 0;
-    for (Index e = 0; e < data.cols(); ++e) {
-        if (data.col(e).cwiseAbs().maxCoeff() < 0.1 * unit) {
+    for (Index e = 0; points >= 3 && e < data.cols(); ++e) {
+        const Eigen::VectorXcd centred = data.col(e).array() - data.col(e).mean();
+        const double spread = std::sqrt(centred.squaredNorm() / static_cast<double>(points));
+        if (!(spread > target)) {
             continue;
         }
-        Index changes = 0;
-        for (Index k = 1; k < data.rows(); ++k) {
-            changes += (data(k, e).real() < 0.0) != (data(k - 1, e).real() < 0.0) ? 1 : 0;
+        double curvature = 0.0;
+        for (Index k = 1; k + 1 < points; ++k) {
+            curvature += std::norm(centred(k + 1) - 2.0 * centred(k) + centred(k - 1));
         }
-        turns = std::max(turns, changes / 2);
+        const double noise = std::sqrt(curvature / static_cast<double>(points - 2) / 6.0);
+        const double h = std::max(0.1 * spread, 3.0 * noise);
+        int side = 0;
+        Index crossings = 0;
+        for (Index k = 0; k < points; ++k) {
+            const double x = centred(k).real();
+            const int now = x > h ? 1 : (x < -h ? -1 : side);
+            crossings += side != 0 && now != side ? 1 : 0;
+            side = now;
+        }
+        turns = std::max(turns, crossings / 2);
     }
     const Index order = std::max<Index>(4, 2 * turns);
     return static_cast<int>(std::min<Index>(order, cap));
 }
 
-// The largest |S| of any entry on a sweep ten times denser than the points.
-double peak_between_points(const VectorXd& omega, const Candidate& candidate)
+// The largest |S| of any entry on a sweep ten times denser than the points, in chunks
+// spread over the threads.
+double peak_between_points(const VectorXd& omega, const Candidate& candidate, int threads)
 {
     const Index points = omega.size();
     if (points < 2) {
         return 0.0;
     }
     const Index dense = (points - 1) * sweep_density + 1;
-    constexpr Index chunk = 4096;
+    // Small enough that every thread's share of the sweep stays at a megabyte or two.
+    constexpr Index chunk = 512;
     const Index n = static_cast<Index>(pole_order(candidate.poles));
     const MatrixXcd residues = candidate.coefficients.topRows(n).cast<Complex>();
     const Eigen::RowVectorXcd constant = candidate.coefficients.row(n).cast<Complex>();
-    double peak = 0.0;
-    for (Index start = 0; start < dense; start += chunk) {
+    const Index chunks = (dense + chunk - 1) / chunk;
+    std::vector<double> peaks(static_cast<std::size_t>(chunks), 0.0);
+    run_parallel(chunks, threads, Clock::time_point::max(), [&](Index c) {
+        const Index start = c * chunk;
         const Index count = std::min(chunk, dense - start);
         VectorXd sweep(count);
         for (Index k = 0; k < count; ++k) {
@@ -505,9 +544,95 @@ double peak_between_points(const VectorXd& omega, const Candidate& candidate)
         }
         MatrixXcd values = basis(sweep, candidate.poles) * residues;
         values.rowwise() += constant;
-        peak = std::max(peak, values.cwiseAbs().maxCoeff());
+        peaks[static_cast<std::size_t>(c)] = values.cwiseAbs().maxCoeff();
+    });
+    return *std::max_element(peaks.begin(), peaks.end());
+}
+
+// Pairs that one addition brings: about a tenth of the order, so that the two additions
+// that judge a gain span a fifth more poles, not twice as many.
+int pairs_per_addition(int order)
+{
+    return std::clamp((order + 10) / 20, 1, 4);
+}
+
+// The poles of the next order: pairs whose part of the response is below `skim_below`
+// make room, and new pairs start at the largest peaks of the error over the band (one
+// real pole where only one more is allowed).
+Poles next_poles(const Candidate& candidate, const std::vector<double>& shares, const VectorXd& omega,
+                 double skim_below, int cap)
+{
+    Poles poles;
+    for (std::size_t p = 0; p < candidate.poles.size(); ++p) {
+        if (shares[p] >= skim_below) {
+            poles.push_back(candidate.poles[p]);
+        }
     }
-    return peak;
+    const VectorXd& error = candidate.errors.per_point;
+    const Index points = error.size();
+    std::vector<Index> peaks;
+    for (Index k = 0; k < points; ++k) {
+        const bool above_left = k == 0 || error(k) >= error(k - 1);
+        const bool above_right = k + 1 == points || error(k) >= error(k + 1);
+        if (above_left && above_right) {
+            peaks.push_back(k);
+        }
+    }
+    std::stable_sort(peaks.begin(), peaks.end(), [&](Index a, Index b) { return error(a) > error(b); });
+    const int room = cap - pole_order(poles);
+    const int pairs = std::min({pairs_per_addition(pole_order(candidate.poles)), room / 2,
+                                static_cast<int>(peaks.size())});
+    const double floor_omega = omega(points - 1) * 1e-3;
+    for (int a = 0; a < pairs; ++a) {
+        poles.push_back(starting_pair(std::max(omega(peaks[static_cast<std::size_t>(a)]), floor_omega)));
+    }
+    if (pairs == 0 && room >= 1 && !peaks.empty()) {
+        poles.push_back({-std::max(omega(peaks.front()), floor_omega), 0.0});
+    }
+    return poles;
+}
+
+// Grows the order from a first guess by adding and skimming until the error reaches the
+// target, two additions gain less than 5 % (the data's own noise), or the cap. Past the
+// target, while the error is still above a tenth of it, an addition that at least halves
+// the error is cheap and kept; the first that does not is dropped and the growth ends.
+Candidate grow_order(Fitter& fitter, const VectorXd& omega, const MatrixXcd& data, double target, int cap,
+                     unsigned& warnings)
+{
+    Candidate current = fitter.evaluate(fitter.settle(starting_poles(omega, starting_order(data, target, cap))));
+    Candidate best = current;
+    // The lowest error after each addition: one that made it worse must not end the
+    // growth alone, nor one that improved on a worse model.
+    std::vector<double> history{best.errors.rms};
+    for (;;) {
+        const bool reached = best.errors.rms <= target;
+        if (fitter.late()) {
+            break;
+        }
+        if (pole_order(current.poles) >= cap) {
+            if (cap < largest_order && !reached) {
+                warnings |= fit_order_capped;
+            }
+            break;
+        }
+        if (reached ? best.errors.rms <= refinement_floor * target
+                    : history.size() >= 3 && history.back() > stagnation_ratio * history[history.size() - 3]) {
+            break;
+        }
+        Candidate next = fitter.evaluate(
+            fitter.settle(next_poles(current, fitter.pole_shares(current), omega, skimming_share * target, cap)));
+        if (reached) {
+            if (!(next.errors.rms <= refinement_gain * best.errors.rms)) {
+                break;
+            }
+            best = next;
+        } else if (next.errors.rms < best.errors.rms) {
+            best = next;
+        }
+        history.push_back(best.errors.rms);
+        current = std::move(next);
+    }
+    return best;
 }
 
 bool valid_input(std::span<const double> frequencies, std::span<const Complex> samples, int ports)
@@ -561,86 +686,23 @@ RationalFit fit_valid_input(std::span<const double> frequencies_hz, std::span<co
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limit));
     Fitter fitter(omega, data, target, threads, deadline);
 
-    const int cap = static_cast<int>(std::min<Index>(largest_order, points - 1));
+    // One point still takes one pole: a real constant alone cannot hold its complex value.
+    const int cap = static_cast<int>(std::clamp<Index>(points - 1, 1, largest_order));
     unsigned warnings = 0;
     Candidate best;
-    bool have_best = false;
-    const auto consider = [&](Candidate candidate) {
-        if (!have_best || candidate.errors.rms < best.errors.rms) {
-            best = std::move(candidate);
-            have_best = true;
-        }
-    };
-
     if (options.order > 0) {
         int order = options.order;
         if (order > cap) {
             order = cap;
             warnings |= fit_order_capped;
         }
-        consider(fitter.evaluate(fitter.settle(starting_poles(omega, order))));
+        best = fitter.evaluate(fitter.settle(starting_poles(omega, order)));
     } else {
-        Poles poles = starting_poles(omega, starting_order(data, unit, cap));
-        std::vector<double> history;
-        for (;;) {
-            poles = fitter.settle(std::move(poles));
-            Candidate candidate = fitter.evaluate(poles);
-            const double rms = candidate.errors.rms;
-            const int order = pole_order(candidate.poles);
-            const VectorXd per_point = candidate.errors.per_point;
-            const std::vector<double> shares = fitter.pole_shares(candidate);
-            consider(candidate);
-            if (rms <= target || fitter.late()) {
-                break;
-            }
-            if (order >= cap) {
-                if (cap < largest_order) {
-                    warnings |= fit_order_capped;
-                }
-                break;
-            }
-            history.push_back(rms);
-            if (history.size() >= 3 && rms > stagnation_ratio * history[history.size() - 3]) {
-                break;
-            }
-            // Skimming: poles that carry almost nothing make room for new ones.
-            Poles kept;
-            for (std::size_t p = 0; p < poles.size(); ++p) {
-                if (shares[p] >= skimming_share * target) {
-                    kept.push_back(poles[p]);
-                }
-            }
-            // Adding: pairs at the largest peaks of the error over the band.
-            std::vector<Index> peaks;
-            for (Index k = 0; k < points; ++k) {
-                const bool above_left = k == 0 || per_point(k) >= per_point(k - 1);
-                const bool above_right = k + 1 == points || per_point(k) >= per_point(k + 1);
-                if (above_left && above_right && per_point(k) > target) {
-                    peaks.push_back(k);
-                }
-            }
-            std::sort(peaks.begin(), peaks.end(), [&](Index a, Index b) { return per_point(a) > per_point(b); });
-            const int room = cap - pole_order(kept);
-            const int pairs = pole_order(kept) / 2;
-            int wanted = std::clamp(static_cast<int>(peaks.size()), 1, std::max(1, pairs / 2));
-            wanted = std::min(wanted, room / 2);
-            const double floor_omega = omega(points - 1) * 1e-3;
-            for (int a = 0; a < wanted && a < static_cast<int>(peaks.size()); ++a) {
-                kept.push_back(starting_pair(std::max(omega(peaks[static_cast<std::size_t>(a)]), floor_omega)));
-            }
-            if (wanted == 0 && room >= 1) {
-                const Index at = peaks.empty() ? points - 1 : peaks.front();
-                kept.push_back({-std::max(omega(at), floor_omega), 0.0});
-            }
-            if (pole_order(kept) <= order && kept.size() == poles.size()) {
-                break;  // nothing was added or skimmed: the order cannot grow
-            }
-            poles = std::move(kept);
-        }
+        best = grow_order(fitter, omega, data, target, cap, warnings);
     }
 
     // A model that rings between the points is refused for lower orders until one does not.
-    while (pole_order(best.poles) > 0 && peak_between_points(omega, best) > ringing_factor * unit) {
+    while (pole_order(best.poles) > 0 && peak_between_points(omega, best, threads) > ringing_factor * unit) {
         // Past the time limit the order is halved, so that the search ends soon.
         const int order = pole_order(best.poles);
         const int lower = fitter.late() ? order / 2 : order - (order >= 2 ? 2 : 1);

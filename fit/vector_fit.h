@@ -9,9 +9,10 @@
 #include <cstddef>
 #include <span>
 
-// The most poles a model may have; the fit allows at most one less than the points too.
+// The most poles a model may have; the fit allows at most one less than the points too,
+// but one for a single point, whose complex values a real constant cannot hold.
 inline constexpr int RATIONAL_ORDER_LIMIT = 200;
-// The RMS error that ends the growth of the order unless told otherwise.
+// The RMS error that the growth of the order must reach unless told otherwise.
 inline constexpr double RATIONAL_ERROR_TARGET = 1e-3;
 // How long the fit may take before it gives the best model it has.
 inline constexpr double RATIONAL_TIME_LIMIT_SECONDS = 30.0;
@@ -19,8 +20,9 @@ inline constexpr double RATIONAL_TIME_LIMIT_SECONDS = 30.0;
 struct RationalFitOptions {
     // The number of poles (a complex pair counts two); 0 chooses it.
     int order = 0;
-    // The RMS error over all entries and points that ends the growth of the order,
-    // relative to the largest |S| of the data.
+    // The RMS error over all entries and points that the growth of the order must reach,
+    // relative to the largest |S| of the data; past it the order grows on only while an
+    // addition halves the error, down to a tenth of the target.
     double error_target = RATIONAL_ERROR_TARGET;
     // Past this, the fit stops and gives the best model it has.
     double time_limit_seconds = RATIONAL_TIME_LIMIT_SECONDS;

@@ -3,6 +3,7 @@
 #include "netlist/node_names.h"
 #include "netlist/number_forms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -14,16 +15,19 @@
 //   V_i + Z_i I_i = 2 sqrt(Z_i) a_i.
 // - Input j, real pole p: a node with C = 1/|p| and 1 ohm, fed by 1 A/V of the wave node,
 //   stands at |p| / (s - p) times the wave: near 1 V in the band, whatever |p| is.
-// - Input j, pair p = sigma + j omega: two nodes with C = 1/|p| and |p|/|sigma| ohm each,
-//   the first fed by the wave node, coupled by -omega/|p| (first from second) and
-//   +omega/|p| (second from first); the first is Re and the second Im of |p| / (s - p)
-//   times the wave.
+// - Input j, pair p = sigma + j omega: two nodes with C = 1/|p| and |p|/|sigma| ohm each
+//   (twice the pair's quality), the first fed by the wave node, coupled by -omega/|p|
+//   (first from second) and +omega/|p| (second from first); the first is Re and the
+//   second Im of |p| / (s - p) times the wave.
+// - Scaled states: where C = 1/|p| would be below 1 pF, or a pair's resistor above
+//   1 kilohm (a quality above 500), every current at the pole's nodes and C are k times
+//   as large and the resistors k times smaller (state_scale), which leaves the node
+//   voltages as they are.
 // - Output i: currents into the sense node make V_i - Z_i I_i, the reflected voltage wave
 //   2 sqrt(Z_i) b_i = sum_j sqrt(Z_i / Z_j) (S_ij) (V_j + Z_j I_j), which is Z_i times the
 //   injected current: each gain is the model's coefficient over sqrt(Z_i Z_j).
-// So C runs over 1/|p|, resistors are 1 ohm, Z_i, or |p|/|sigma| (twice the quality of
-// a pair, so above 1e3 only for a quality above 500), and the gains are near the size of
-// S over Z.
+// So C is 1/|p| or at least 1 pF, resistors are Z_i or at most 1 kilohm (for |p|/|sigma|
+// up to 10^6), the state gains 1 to 1000, and the output gains near the size of S over Z.
 
 namespace {
 
@@ -90,6 +94,34 @@ void write_gain(OutputStream& out, int node, int control, int reference, double 
         .write(out);
 }
 
+// How a pole's state nodes are scaled: every current at them, and C, are `scale` times
+// those of the plain form (C = 1/|p|, 1 ohm or a pair's |p|/|Re p| ohms, gains 1), the
+// resistors `scale` times smaller, which leaves the node voltages, so the output gains,
+// as they are. The scale keeps C at 1 pF or more, and a pair's resistors at 1 kilohm or
+// less while |p|/|Re p| is at most 10^6; past that resistors and gains share the excess,
+// both sqrt(|p|/|Re p|).
+struct StateScale {
+    double scale = 1.0;
+    double resistance = 1.0;
+};
+
+StateScale state_scale(std::complex<double> pole)
+{
+    constexpr double smallest_capacitance = 1e-12;
+    const double size = std::abs(pole);
+    const double for_capacitance = smallest_capacitance * size;
+    if (pole.imag() == 0.0) {
+        const double scale = std::max(1.0, for_capacitance);
+        return {scale, 1.0 / scale};
+    }
+    const double plain = size / -pole.real();
+    const double resistance = std::min(plain, std::max(1e3, std::sqrt(plain)));
+    if (for_capacitance > plain / resistance) {
+        return {for_capacitance, plain / for_capacitance};
+    }
+    return {plain / resistance, resistance};
+}
+
 void write_comment(OutputStream& out, std::string_view text, int number)
 {
     Line().text("* ").text(text).number(number).write(out);
@@ -154,20 +186,16 @@ void write_rational_circuit(OutputStream& out, const RationalModel& model, std::
             const std::complex<double> pole = model.poles[k];
             const double size = std::abs(pole);
             const int first = state_node(input, k);
-            if (pole.imag() == 0.0) {
-                write_capacitor(out, first, ref, 1.0 / size);
-                write_resistor(out, first, ref, 1.0);
-                write_gain(out, first, wave, ref, 1.0);
-            } else {
+            const StateScale scaled = state_scale(pole);
+            write_capacitor(out, first, ref, scaled.scale / size);
+            write_resistor(out, first, ref, scaled.resistance);
+            write_gain(out, first, wave, ref, scaled.scale);
+            if (pole.imag() != 0.0) {
                 const int second = first + 1;
-                const double loss = size / -pole.real();
-                const double coupling = pole.imag() / size;
-                write_capacitor(out, first, ref, 1.0 / size);
-                write_resistor(out, first, ref, loss);
-                write_gain(out, first, wave, ref, 1.0);
+                const double coupling = scaled.scale * pole.imag() / size;
                 write_gain(out, first, second, ref, -coupling);
-                write_capacitor(out, second, ref, 1.0 / size);
-                write_resistor(out, second, ref, loss);
+                write_capacitor(out, second, ref, scaled.scale / size);
+                write_resistor(out, second, ref, scaled.resistance);
                 write_gain(out, second, first, ref, coupling);
             }
         }

@@ -48,9 +48,31 @@ double largest_entry(const RationalModel& model, const std::vector<double>& freq
     return largest;
 }
 
+HandModel hand_model(const std::string& label, const RationalModel& model, const std::vector<double>& impedance)
+{
+    HandModel c;
+    c.label = label;
+    c.model = model;
+    c.impedance = impedance;
+    return c;
+}
+
+// The hand-made models and poles whose states need scaling, as real fits give them:
+// pairs whose resistor |p|/|Re p| would be 4.4e4 and 2.5e5 ohms, and poles past 1e12
+// rad/s (a file up to 750 GHz), whose C = 1/|p| would be below 1 pF.
+std::vector<HandModel> circuit_models()
+{
+    std::vector<HandModel> models = hand_made_models();
+    models.push_back(hand_model("2 ports, pairs of |p|/|Re p| 4.4e4 and 2.5e5",
+                                spread_model(2, {{-2.0e5, 8.8e9}, {-1.2e6, 3.0e11}, {-3e9, 0}}), {50, 75}));
+    models.push_back(hand_model("1 port, poles to 5e12 rad/s",
+                                spread_model(1, {{-5e12, 0}, {-3e11, 4.7e12}, {-2e8, 3.1e12}}), {50}));
+    return models;
+}
+
 TEST(RationalCircuit, SolvedNetlistIsTheModel)
 {
-    for (const HandModel& c : hand_made_models()) {
+    for (const HandModel& c : circuit_models()) {
         SCOPED_TRACE(c.label);
         const Netlist netlist = parse_netlist(rational_library("model", c.model, c.impedance));
         ASSERT_EQ(netlist.error, "");
@@ -100,7 +122,7 @@ TEST(RationalCircuit, KnownNetworksAreTheirModels)
 // frequencies are the model's poles, each once for every input, and all decay.
 TEST(RationalCircuit, NaturalFrequenciesAreThePolesOfEveryInput)
 {
-    for (const HandModel& c : hand_made_models()) {
+    for (const HandModel& c : circuit_models()) {
         SCOPED_TRACE(c.label);
         const Netlist netlist = parse_netlist(rational_library("model", c.model, c.impedance));
         ASSERT_EQ(netlist.error, "");
@@ -249,16 +271,19 @@ Lint lint(const std::string& library)
 
 TEST(RationalCircuit, NetlistLint)
 {
-    std::vector<HandModel> models = hand_made_models();
+    std::vector<HandModel> models = circuit_models();
     // Ports and states past one digit, so that names of two numbers meet.
     models.push_back({"10 ports", spread_model(10, {{-1e8, 0}, {-2e8, 3e9}}), std::vector<double>(10, 50), {}});
+    // Past |p|/|Re p| = 10^6 values leave the range, resistors and gains alike.
+    models.push_back(hand_model("1 port, a pair of |p|/|Re p| 1e8", spread_model(1, {{-30.0, 3e9}, {-1e8, 0}}), {50}));
     double smallest = 1e300, largest = 0;
     for (const HandModel& c : models) {
         SCOPED_TRACE(c.label);
         const Lint result = lint(rational_library("model", c.model, c.impedance, {"Rational model: a line"}));
         for (const std::string& fault : result.faults) ADD_FAILURE() << fault;
+        const bool beyond = c.label.find("1e8") != std::string::npos;
         EXPECT_GE(result.smallest, 1e-12);
-        EXPECT_LE(result.largest, 1e3);
+        EXPECT_LE(result.largest, beyond ? 1.01e4 : 1e3);
         smallest = std::min(smallest, result.smallest);
         largest = std::max(largest, result.largest);
     }

@@ -254,6 +254,65 @@ TEST(VectorFit, TheOrderChosenReachesTheTargetWithFewPoles)
     EXPECT_DOUBLE_EQ(fit.report.largest_magnitude, unit);
 }
 
+// The target is a ceiling: where one more pair takes the error from near the target to
+// far below it, the pair is worth having; where it gains little, the smaller model stays.
+TEST(VectorFit, PastTheTargetOnlyAnAdditionThatHalvesTheErrorIsKept)
+{
+    RationalModel truth = network(2, {{-1e8, 2e9}, {-2e8, 6e9}, {-1.5e8, 8.5e9}}, 31);
+    // The third pair carries a few ten-thousandths of the response.
+    for (std::size_t e = 8; e < 12; ++e) {
+        truth.residues[e] *= 2e-3;
+    }
+    const Sampled data = sample(truth, linear_sweep(1e7, 1e10, 300));
+    const RationalFit fit = fit_rational_model(data.frequencies, data.samples, 2);
+    expect_stable(fit.model, "weak pair");
+    EXPECT_EQ(fit.report.pole_count, 6);
+    EXPECT_LE(fit.report.rms_error, 1e-9);
+
+    // Noise well below the target: the error an addition leaves is about the same, so the
+    // growth ends at the first order that reaches the target.
+    Sampled noisy = data;
+    Sequence noise(4);
+    const double unit = largest_magnitude(data.samples);
+    for (Complex& value : noisy.samples) {
+        value += 2e-4 * unit * Complex(noise.next(), noise.next());
+    }
+    const RationalFit noisy_fit = fit_rational_model(noisy.frequencies, noisy.samples, 2);
+    EXPECT_LE(noisy_fit.report.rms_error, 1e-3);
+    EXPECT_EQ(noisy_fit.report.pole_count, 4);
+}
+
+// Measured data stop improving at their noise: the order must stop there too, not grow
+// far past the poles the network has while each addition still gains a little.
+TEST(VectorFit, NoisyDataStopNearTheTrueOrderAtTheNoise)
+{
+    std::vector<Complex> poles_hz;
+    for (int k = 1; k <= 10; ++k) {
+        poles_hz.push_back({-2e7 * k, 9e8 * k});
+    }
+    const RationalModel truth = network(2, poles_hz, 21);
+    Sampled data = sample(truth, linear_sweep(1e7, 1e10, 400));
+    const double unit = largest_magnitude(data.samples);
+    Sequence noise(8);
+    for (const double level : {3e-3, 1e-2}) {
+        SCOPED_TRACE(level);
+        Sampled noisy = data;
+        for (Complex& value : noisy.samples) {
+            value += level * unit * Complex(noise.next(), noise.next());
+        }
+        const RationalFit fit = fit_rational_model(noisy.frequencies, noisy.samples, 2);
+        expect_stable(fit.model, "noisy");
+        // A sanitizer build may end the fit at the time limit, short of the noise.
+        if ((fit.report.warnings & fit_time_limit) != 0 && slowdown > 1.0) {
+            continue;
+        }
+        EXPECT_LE(fit.report.pole_count, pole_count(truth) + 8);
+        // Uniform noise in [-1, 1) on both parts has an RMS of sqrt(2/3) of its level.
+        EXPECT_LE(fit.report.rms_error, 1.05 * std::sqrt(2.0 / 3.0) * level);
+        EXPECT_NE(fit.report.warnings & fit_target_not_reached, 0u);
+    }
+}
+
 TEST(VectorFit, ThreeExamplePointsCapTheOrderAndDoNotRing)
 {
     // The amplifier example's three points (GHz, MA: S11 S21 S12 S22).
@@ -349,6 +408,30 @@ TEST(VectorFit, ThreadsChangeNothingInTheResult)
     EXPECT_EQ(one.model.constant, seven.model.constant);
 }
 
+// One point says nothing of the frequency dependence, but its complex values must come
+// back: D alone is real, so the model takes one real pole at the point's frequency.
+TEST(VectorFit, OnePointIsHeldExactlyByOneRealPole)
+{
+    const std::vector<double> frequencies = {2.5e9};
+    const std::vector<Complex> samples = {{0.3, -0.4}, {-0.7, 0.2}, {-0.7, 0.2}, {0.05, 0.6}};
+    for (const int order : {0, 3}) {
+        SCOPED_TRACE(order);
+        RationalFitOptions options;
+        options.order = order;
+        const RationalFit fit = fit_rational_model(frequencies, samples, 2, options);
+        expect_stable(fit.model, "one point");
+        ASSERT_EQ(fit.model.poles.size(), 1u);
+        EXPECT_EQ(fit.model.poles[0].imag(), 0.0);
+        EXPECT_NEAR(fit.model.poles[0].real(), -two_pi * 2.5e9, 1e-6 * two_pi * 2.5e9);
+        for (int e = 0; e < 4; ++e) {
+            EXPECT_LE(std::abs(evaluate_entry(fit.model, e / 2, e % 2, 2.5e9) - samples[static_cast<std::size_t>(e)]), 1e-14);
+        }
+        EXPECT_LE(fit.report.rms_error, 1e-14);
+        EXPECT_NE(fit.report.warnings & fit_dc_extrapolated, 0u);
+        EXPECT_EQ((fit.report.warnings & fit_order_capped) != 0, order > 1);
+    }
+}
+
 TEST(VectorFit, UnusableInputGivesAnEmptyModel)
 {
     const std::vector<Complex> four(4, Complex(0.5, 0.0));
@@ -377,14 +460,29 @@ TEST(VectorFit, UnusableInputGivesAnEmptyModel)
 
 TEST(VectorFit, EveryRealFileGivesAStableModel)
 {
-    const char* names[] = {
-        "Agilent_E5071B.s4p",    "BFU520_05V0_010mA_NF_SP.s2p", "Clarity_example.S2P",
-        "EP2C+_Plus25DegC_Unit1.S3P", "LFCN-2352+_Plus25degC.s2p", "RS_ZVR_1.20_beta_f.s2p",
-        "designer_wilkinson_splitter.s3p", "hfss_19.2.s8p", "hfss_twoport.s2p", "ro,1.s1p",
+    // Where a figure of another fitter is known, an RMS error at most 1.5 times it; an
+    // order that leaves room for the noise but not for growing on past it; a single point
+    // held exactly by one real pole.
+    struct Case {
+        const char* name;
+        double rms_limit;  // 0: none
+        int pole_limit;    // 0: none
     };
-    for (const char* name : names) {
-        SCOPED_TRACE(name);
-        const NetworkFile file = read_network_file(test_data(name));
+    const Case cases[] = {
+        {"Agilent_E5071B.s4p", 1.5 * 1.5e-3, 100},
+        {"BFU520_05V0_010mA_NF_SP.s2p", 0.0, 0},
+        {"Clarity_example.S2P", 0.0, 0},
+        {"EP2C+_Plus25DegC_Unit1.S3P", 0.0, 60},
+        {"LFCN-2352+_Plus25degC.s2p", 1.5 * 3.8e-3, 100},
+        {"RS_ZVR_1.20_beta_f.s2p", 1e-12, 1},
+        {"designer_wilkinson_splitter.s3p", 1e-12, 1},
+        {"hfss_19.2.s8p", 0.0, 0},
+        {"hfss_twoport.s2p", 1.5 * 1.1e-4, 0},
+        {"ro,1.s1p", 0.0, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NetworkFile file = read_network_file(test_data(c.name));
         ASSERT_EQ(file.error, "");
         const Points& points = file.network.points;
         std::vector<double> frequencies;
@@ -394,14 +492,27 @@ TEST(VectorFit, EveryRealFileGivesAStableModel)
         RationalFitOptions options;
         options.time_limit_seconds = 10.0;
         const RationalFit fit = fit_network(file.network, options);
-        expect_stable(fit.model, name);
+        expect_stable(fit.model, c.name);
         EXPECT_EQ(fit.model.port_count, file.network.port_count);
         EXPECT_EQ(fit.report.warnings & (fit_invalid_input | fit_no_memory), 0u);
-        EXPECT_LE(fit.report.pole_count, points.count() - 1);
+        EXPECT_LE(fit.report.pole_count, std::max(1, points.count() - 1));
         EXPECT_TRUE(std::isfinite(fit.report.rms_error));
         EXPECT_LE(peak_on_dense_sweep(fit.model, frequencies), 1.5 * fit.report.largest_magnitude);
         if (fit.report.rms_error > 1e-3) {
             EXPECT_NE(fit.report.warnings & fit_target_not_reached, 0u);
+        }
+        // A slow build may end a fit at the time limit, with the best model it had then.
+        if (slowdown == 1.0) {
+            EXPECT_EQ(fit.report.warnings & fit_time_limit, 0u);
+        }
+        if ((fit.report.warnings & fit_time_limit) != 0) {
+            continue;
+        }
+        if (c.rms_limit > 0.0) {
+            EXPECT_LE(fit.report.rms_error, c.rms_limit);
+        }
+        if (c.pole_limit > 0) {
+            EXPECT_LE(fit.report.pole_count, c.pole_limit);
         }
     }
 }
