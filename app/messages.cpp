@@ -71,7 +71,7 @@ std::string refusal_text(const Refusal& refusal)
     std::string message = framed(text.head, refusal.datum, text.tail);
     if (text.usage) {
         // An option's refusal asked for no more ports than one character names.
-        message += framed(USAGE_HEAD, std::to_string(ONE_CHARACTER_PORTS), USAGE_TAIL);
+        message += refusal_text(Refusal{RefusalKind::USAGE, std::to_string(ONE_CHARACTER_PORTS)});
     }
     return message;
 }

@@ -22,21 +22,6 @@
 
 namespace {
 
-std::size_t ix(int i)
-{
-    return static_cast<std::size_t>(i);
-}
-
-// Frequencies from 1 Hz to 1e12 Hz, ten a decade, and each pole's own frequency where
-// the response changes fastest.
-std::vector<double> sweep(const RationalModel& model)
-{
-    std::vector<double> frequency;
-    for (int k = 0; k <= 120; ++k) frequency.push_back(std::pow(10.0, k / 10.0));
-    for (const Complex& pole : model.poles) frequency.push_back(std::abs(pole.imag() == 0 ? pole : pole.imag()) / (2 * std::numbers::pi));
-    return frequency;
-}
-
 double largest_entry(const RationalModel& model, const std::vector<double>& frequency)
 {
     double largest = 0;
@@ -76,7 +61,7 @@ TEST(RationalCircuit, SolvedNetlistIsTheModel)
         SCOPED_TRACE(c.label);
         const Netlist netlist = parse_netlist(rational_library("model", c.model, c.impedance));
         ASSERT_EQ(netlist.error, "");
-        const std::vector<double> frequency = sweep(c.model);
+        const std::vector<double> frequency = pole_sweep(c.model, 10);
         const Solution solution = solve_netlist(netlist, frequency, c.impedance);
         ASSERT_EQ(solution.error, "");
         const double largest = largest_entry(c.model, frequency);
@@ -105,7 +90,7 @@ TEST(RationalCircuit, KnownNetworksAreTheirModels)
         if (!c.network) continue;
         SCOPED_TRACE(c.label);
         const int n = c.model.port_count;
-        for (double f : sweep(c.model)) {
+        for (double f : pole_sweep(c.model, 10)) {
             const SMatrix exact = c.network(f);
             for (int i = 0; i < n; ++i) {
                 for (int j = 0; j < n; ++j) {

@@ -23,11 +23,6 @@
 
 namespace {
 
-std::size_t ix(int i)
-{
-    return static_cast<std::size_t>(i);
-}
-
 struct RealRun {
     const char* name;
     int ports;

@@ -605,23 +605,6 @@ TEST(Simulator, BrokenLibrariesFail)
 
 // ---- rational models: AC, transient, and a second simulator -----------------------------
 
-std::size_t ix(int i)
-{
-    return static_cast<std::size_t>(i);
-}
-
-// 1 Hz to 1e12 Hz, five a decade, and each pole's own frequency.
-std::vector<double> rational_sweep(const RationalModel& model)
-{
-    std::vector<double> frequency;
-    for (int k = 0; k <= 60; ++k) frequency.push_back(std::pow(10.0, k / 5.0));
-    for (const Complex& pole : model.poles) {
-        frequency.push_back(std::abs(pole.imag() == 0 ? pole : pole.imag()) / (2 * std::numbers::pi));
-    }
-    std::sort(frequency.begin(), frequency.end());
-    return frequency;
-}
-
 // The model's S at each frequency.
 std::vector<SMatrix> model_values(const RationalModel& model, const std::vector<double>& frequency)
 {
@@ -673,7 +656,7 @@ TEST(Simulator, RationalModelInAcIsTheModel)
     int decks = 0;
     for (const HandModel& c : hand_made_models()) {
         SCOPED_TRACE(c.label);
-        const std::vector<double> frequency = rational_sweep(c.model);
+        const std::vector<double> frequency = pole_sweep(c.model, 5);
         const SimulatorRun run = simulate(rational_library("model", c.model, c.impedance), c.model.port_count,
                                           c.impedance, frequency);
         decks += run.decks;
@@ -1078,7 +1061,7 @@ TEST(Simulator, RationalModelInGnucapAgreesWithNgspice)
     int decks = 0;
     for (const HandModel& c : hand_made_models()) {
         SCOPED_TRACE(c.label);
-        const std::vector<double> frequency = rational_sweep(c.model);
+        const std::vector<double> frequency = pole_sweep(c.model, 5);
         const std::string library = rational_library("model", c.model, c.impedance);
         const SimulatorRun ours = simulate_gnucap(library, c.model.port_count, c.impedance, frequency);
         ASSERT_EQ(ours.error, "");

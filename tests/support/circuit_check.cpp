@@ -95,13 +95,6 @@ Complex from_decibels(double decibels, double angle)
     return polar_degrees(std::pow(10.0, decibels / 20.0), angle);
 }
 
-// Port, node and pivot numbers are int, as ground is node -1 and the counts they run
-// up to are int; this is where one becomes a container index.
-std::size_t ix(int i)
-{
-    return static_cast<std::size_t>(i);
-}
-
 // Dense LU with partial pivoting. A circuit's matrix is mostly zeros, which the
 // elimination and the solves pass over: 32 ports give about 2100 unknowns.
 struct DenseSystem {

@@ -6,9 +6,17 @@
 #pragma once
 
 #include <complex>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Port, node and pivot numbers are int, as ground is node -1 and the counts they run
+// up to are int; this is where one becomes a container index.
+inline std::size_t ix(int i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 using Complex = std::complex<double>;
 

@@ -18,11 +18,6 @@ namespace {
 using Matrix = Eigen::MatrixXd;
 using RowMajor = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
 
-std::size_t ix(int i)
-{
-    return static_cast<std::size_t>(i);
-}
-
 Matrix from_rows(const std::vector<double>& values, int rows, int columns)
 {
     return Eigen::Map<const RowMajor>(values.data(), rows, columns);
@@ -334,4 +329,17 @@ std::vector<double> settled_response(const StateSpace& system, int driven)
     const Eigen::VectorXd v = from_rows(system.d_out, system.ports, system.ports).col(driven) -
                               from_rows(system.c_out, system.ports, n) * x;
     return std::vector<double>(v.begin(), v.end());
+}
+
+std::vector<double> pole_sweep(const RationalModel& model, int per_decade)
+{
+    std::vector<double> frequency;
+    for (int k = 0; k <= 12 * per_decade; ++k) {
+        frequency.push_back(std::pow(10.0, k / static_cast<double>(per_decade)));
+    }
+    for (const Complex& pole : model.poles) {
+        frequency.push_back(std::abs(pole.imag() == 0 ? pole : pole.imag()) / (2 * std::numbers::pi));
+    }
+    std::sort(frequency.begin(), frequency.end());
+    return frequency;
 }

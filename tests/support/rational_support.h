@@ -31,6 +31,10 @@ std::vector<HandModel> hand_made_models();
 // their own courses so that every entry differs from every other.
 RationalModel spread_model(int ports, const std::vector<Complex>& poles);
 
+// Frequencies from 1 Hz to 1e12 Hz, `per_decade` a decade, and each pole's own frequency,
+// where the response changes fastest; in ascending order.
+std::vector<double> pole_sweep(const RationalModel& model, int per_decade);
+
 // The whole library: first line, the body, closing line.
 std::string rational_library(const std::string& name, const RationalModel& model, const std::vector<double>& impedance,
                              const std::vector<std::string_view>& comment_lines = {});
