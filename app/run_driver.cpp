@@ -6,6 +6,7 @@
 #include "app/output_name.h"
 #include "app/port_suffix.h"
 #include "model/network_data.h"
+#include "model/worker_pool.h"
 #include "netlist/output_stream.h"
 #include "netlist/source_tables.h"
 #include "netlist/subcircuit_writer.h"
@@ -101,7 +102,7 @@ std::string_view convention_answer(int argument_count, const char* const* argume
 
 }  // namespace
 
-int run_conversion(int argument_count, const char* const* arguments)
+int run_conversion(int argument_count, const char* const* arguments, const ThreadPlan& plan)
 {
     const std::string_view answer = convention_answer(argument_count, arguments);
     if (!answer.empty()) {
@@ -178,7 +179,11 @@ int run_conversion(int argument_count, const char* const* arguments)
     network.port_impedance = port_impedances(command, file.references);
     network.points = Points(network.port_count, static_cast<double>(file.unit_multiplier));
     write_port_network(*out, network);
-    const RecordResult records = read_frequency_records(*in, file, network);
+    // The threads start once the header is taken, and only for an input that repays them.
+    const long long input_bytes = input_size(*in);
+    const bool parallel = plan.threads > 1 && input_bytes >= plan.least_parallel_bytes;
+    WorkerPool pool(parallel ? plan.threads : 1);
+    const RecordResult records = read_frequency_records(*in, file, network, pool, plan);
     if (records.ending == RecordEnding::NO_MEMORY) {
         abandon_library(library, *out);
         return refuse({RefusalKind::NO_MEMORY, {}});
@@ -194,7 +199,7 @@ int run_conversion(int argument_count, const char* const* arguments)
     if (records.values_beyond_line != 0) {
         print_text(values_beyond_text(records.values_beyond_line));
     }
-    write_source_tables(*out, network);
+    write_source_tables(*out, network, pool, plan);
     write_closing_line(*out);
 
     // A full disk or a failing device must not be reported as a completed conversion.

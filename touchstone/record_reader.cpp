@@ -3,6 +3,8 @@
 #include "model/network_conversion.h"
 #include "touchstone/keyword_line.h"
 #include "touchstone/number_reader.h"
+#include "touchstone/record_order.h"
+#include "touchstone/regular_records.h"
 
 #include <complex>
 
@@ -60,19 +62,7 @@ bool read_pairs(InputStream& in, const TouchstoneHeader& header, int ports, Slot
         }
         return complete;
     }
-    if (ports == 2 && !header.two_port_rows) {
-        // Two-port files list S11, S21, S12, S22: column by column.
-        read_pair(slot(1, 1));
-        read_pair(slot(2, 1));
-        read_pair(slot(1, 2));
-        read_pair(slot(2, 2));
-        return complete;
-    }
-    for (int row = 1; row <= ports; ++row) {
-        for (int column = 1; column <= ports; ++column) {
-            read_pair(slot(row, column));
-        }
-    }
+    for_each_full_pair(header, ports, [&](int row, int column) { read_pair(slot(row, column)); });
     return complete;
 }
 
@@ -152,9 +142,9 @@ bool frequency_accepted(double frequency, int points_read, double previous)
     return points_read == 0 ? frequency >= 0.0 : frequency > previous;
 }
 
-}  // namespace
-
-RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network)
+// The reading of every record, after the regular ones that `pool` read, if any.
+RecordResult read_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network, WorkerPool* pool,
+                          const ThreadPlan& plan)
 {
     Points& points = network.points;
     const int ports = points.port_count();
@@ -172,6 +162,19 @@ RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& hea
         result.ending = RecordEnding::STOPPED;
         result.stop_frequency_hz = previous * multiplier;
     };
+    if (pool != nullptr && pool->size() > 1 && skip_to_number(in)) {
+        // The records that the threads read are kept as far as the frequencies grow; the
+        // rest is read here as in any file.
+        const RegularPart part = read_regular_records(in, header, points, *pool, plan);
+        int kept = 0;
+        while (kept < part.records && frequency_accepted(points.frequency(kept + 1), kept, previous)) {
+            previous = points.frequency(++kept);
+        }
+        if (kept > 0) {
+            points.set_count(kept);
+            resume_after_records(in, part, kept, plan.reading_window);
+        }
+    }
     // Comments and white space where a frequency is expected are passed over, and the
     // input may end there.
     while (skip_to_number(in)) {
@@ -222,4 +225,17 @@ RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& hea
     }
     close_input(in);
     return result;
+}
+
+}  // namespace
+
+RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network)
+{
+    return read_records(in, header, network, nullptr, ThreadPlan{});
+}
+
+RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network,
+                                    WorkerPool& pool, const ThreadPlan& plan)
+{
+    return read_records(in, header, network, &pool, plan);
 }
