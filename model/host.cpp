@@ -169,7 +169,7 @@ int current_core()
 #endif
 }
 
-void pin_to_core(int core)
+void pin_thread_to_core(std::thread& thread, int core)
 {
 #if defined(__linux__)
     if (core < 0 || core >= CPU_SETSIZE) {
@@ -178,8 +178,9 @@ void pin_to_core(int core)
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(core, &one);
-    pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+    pthread_setaffinity_np(thread.native_handle(), sizeof one, &one);
 #else
+    (void)thread;
     (void)core;
 #endif
 }

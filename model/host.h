@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 // The descriptor of an open file, or -1 where the platform has no descriptors.
@@ -34,6 +35,6 @@ std::vector<int> usable_cores();
 // The core that the calling thread runs on now; -1 where the platform cannot say.
 int current_core();
 
-// Keeps the calling thread on `core` from now on; a platform without it leaves the
-// thread wherever the system puts it.
-void pin_to_core(int core);
+// Keeps `thread` on `core` from now on; a platform without it leaves the thread
+// wherever the system puts it.
+void pin_thread_to_core(std::thread& thread, int core);

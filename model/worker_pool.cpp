@@ -19,22 +19,21 @@ WorkerPool::WorkerPool(int threads)
             order.push_back(core);
         }
     }
-    if (order.size() < cores.size()) {
+    if (order.size() < cores.size() || order.empty()) {
         order.push_back(own);
     }
     for (int index = 1; index < threads; ++index) {
-        helpers_.push_back(std::make_unique<Helper>());
-    }
-    for (std::size_t started = 0; started < helpers_.size(); ++started) {
-        const int core = order[started % order.size()];
+        auto helper = std::make_unique<Helper>();
+        Helper& self = *helper;
         try {
-            helpers_[started]->thread =
-                std::thread(&WorkerPool::serve, this, static_cast<int>(started) + 1, core, helpers_[started].get());
+            self.thread = std::thread(&WorkerPool::serve, this, index, std::ref(self));
         } catch (const std::system_error&) {
             // The jobs are shared out among the threads there are.
-            helpers_.resize(started);
             break;
         }
+        // Pinned by its parent: pinning itself, it would first have to run where it was put.
+        pin_thread_to_core(self.thread, order[static_cast<std::size_t>(index - 1) % order.size()]);
+        helpers_.push_back(std::move(helper));
     }
 }
 
@@ -52,60 +51,63 @@ WorkerPool::~WorkerPool()
     }
 }
 
-void WorkerPool::wake_successors(int index)
-{
-    // A wake-up costs the waker an interrupt of the other core; in a tree the threads
-    // share that out, and the calling thread pays for two.
-    for (int next = 2 * index + 1; next <= 2 * index + 2 && next <= static_cast<int>(helpers_.size()); ++next) {
-        Helper& helper = *helpers_[static_cast<std::size_t>(next - 1)];
-        {
-            std::lock_guard<std::mutex> lock(helper.mutex);
-            helper.round = round_;
-        }
-        helper.woken.notify_one();
-    }
-}
-
 void WorkerPool::run(const std::function<void(int)>& job)
 {
     if (helpers_.empty()) {
         job(0);
         return;
     }
-    // Set before any helper is woken; each one reads them after taking the lock that
-    // its waker set its round under.
-    job_ = &job;
-    ++round_;
-    finished_ = false;
-    running_.store(static_cast<int>(helpers_.size()), std::memory_order_relaxed);
-    wake_successors(0);
+    unsigned long long round = 0;
+    {
+        std::lock_guard<std::mutex> lock(job_mutex_);
+        job_ = &job;
+        round = ++round_;
+        open_ = true;
+    }
+    for (const std::unique_ptr<Helper>& helper : helpers_) {
+        {
+            std::lock_guard<std::mutex> lock(helper->mutex);
+            helper->round = round;
+        }
+        helper->woken.notify_one();
+    }
     job(0);
-    std::unique_lock<std::mutex> lock(done_mutex_);
-    done_.wait(lock, [this] { return finished_; });
+    std::unique_lock<std::mutex> lock(job_mutex_);
+    open_ = false;
+    all_left_.wait(lock, [this] { return inside_ == 0; });
 }
 
-void WorkerPool::serve(int index, int core, Helper* helper)
+void WorkerPool::serve(int index, Helper& self)
 {
-    pin_to_core(core);
-    Helper& self = *helper;
-    unsigned long long done = 0;
+    unsigned long long seen = 0;
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(self.mutex);
-            self.woken.wait(lock, [&self, done] { return self.stopping || self.round != done; });
+            self.woken.wait(lock, [&self, seen] { return self.stopping || self.round != seen; });
             if (self.stopping) {
                 return;
             }
-            done = self.round;
+            seen = self.round;
         }
-        wake_successors(index);
-        (*job_)(index);
-        if (running_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            {
-                std::lock_guard<std::mutex> lock(done_mutex_);
-                finished_ = true;
+        const std::function<void(int)>* job = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(job_mutex_);
+            if (open_ && round_ == seen) {
+                job = job_;
+                ++inside_;
             }
-            done_.notify_one();
+        }
+        if (job == nullptr) {
+            continue;  // woken too late: the job is done
+        }
+        (*job)(index);
+        bool last = false;
+        {
+            std::lock_guard<std::mutex> lock(job_mutex_);
+            last = --inside_ == 0 && !open_;
+        }
+        if (last) {
+            all_left_.notify_one();
         }
     }
 }

@@ -1,8 +1,7 @@
-// The threads of a run: started once, each pinned to a core of its own, and given one
-// job at a time that all of them run together with the calling thread.
+// The threads of a run: started once, each pinned to a core of its own, and offered one
+// job at a time, which they run together with the calling thread.
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -19,11 +18,15 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // The threads that run a job, the calling one included: at least 1.
+    // The threads that may run a job, the calling one included: at least 1.
     int size() const { return static_cast<int>(helpers_.size()) + 1; }
 
-    // Runs job(0) on the calling thread and job(1) to job(size() - 1) on the helpers;
-    // returns once every one of them has returned. A job must not throw.
+    // Runs job(0) on the calling thread and offers job(i) to helper i, for i from 1 to
+    // size() - 1; returns once job(0) has returned and every helper that took the job has
+    // returned from it. A helper that the system has not run by the time job(0) returns
+    // is passed over, so that a core busy with other work holds up no one: a job shares
+    // its work out as it goes, and the calling thread alone must be able to finish it.
+    // A job must not throw.
     void run(const std::function<void(int)>& job);
 
 private:
@@ -32,19 +35,18 @@ private:
         std::thread thread;
         std::mutex mutex;
         std::condition_variable woken;
-        unsigned long long round = 0;  // the last job given to it
+        unsigned long long round = 0;  // the last job offered to it
         bool stopping = false;
     };
 
-    void serve(int index, int core, Helper* self);
-    // Gives the current job to thread `index`'s two successors in a tree of the threads.
-    void wake_successors(int index);
+    void serve(int index, Helper& self);
 
     std::vector<std::unique_ptr<Helper>> helpers_;  // thread i is helpers_[i - 1]
+    // The job on offer; under job_mutex_, as are the others below.
+    std::mutex job_mutex_;
+    std::condition_variable all_left_;
     const std::function<void(int)>* job_ = nullptr;
-    unsigned long long round_ = 0;
-    std::atomic<int> running_{0};  // helpers still in the current job
-    std::mutex done_mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
+    unsigned long long round_ = 0;  // the job's number, counted from 1
+    bool open_ = false;             // helpers may still take it
+    int inside_ = 0;                // helpers running it
 };

@@ -30,3 +30,6 @@ quorvel_test_cost(FastPathAgreesWithExactPath 0.5 long)
 # Long enough to start early, short enough for every run.
 quorvel_test_cost(NineThousandEightPortRecords 1)
 quorvel_test_cost(TenMegabytesWithoutALineFeed 1)
+# The parallel reading and forming against the serial ones at every plan.
+quorvel_test_cost(EveryPlanGivesTheSerialResult 10 long)
+quorvel_test_cost(ParallelReadingAndFormingGiveTheSerialResult 1.5)

@@ -184,6 +184,36 @@ bool first_record_layout(const InputStream& in, Window& window, long long offset
     return ports > 2 || layout.lines == 1;
 }
 
+// Whether the line at `offset` holds, after its leading blanks, the bytes that the
+// stream is about to read: the one sign that the count of line feeds found the line
+// that the record reader is on.
+bool stream_is_at_line(const InputStream& in, long long offset)
+{
+    const InputWindow window = input_window(in);
+    constexpr std::size_t COMPARED = 64;
+    unsigned char line[COMPARED + 16];
+    const long long got = read_input_at(in, line, sizeof line, offset);
+    if (got <= 0) {
+        return false;
+    }
+    const unsigned char* p = line;
+    const unsigned char* const end = line + got;
+    while (p != end && *p != '\n' && is_blank(*p)) {
+        ++p;
+    }
+    // Up to the line's end: a CR LF is one LF in the stream.
+    std::size_t compared = 0;
+    for (const unsigned char* w = window.first; w != window.last && compared < COMPARED; ++w, ++p, ++compared) {
+        if (*w == '\n' || *w == '\r') {
+            break;
+        }
+        if (p == end || *p != *w) {
+            return false;
+        }
+    }
+    return compared > 0;
+}
+
 // Counts the line feeds of a chunk and finds its first line and its first byte that
 // ends the regular lines. `data_begin` is the first record's first line.
 void count_chunk(const InputStream& in, Window& window, Chunk& chunk, long long data_begin,
@@ -202,7 +232,11 @@ void count_chunk(const InputStream& in, Window& window, Chunk& chunk, long long 
         const auto want = static_cast<std::size_t>(std::min<long long>(chunk.end - at, static_cast<long long>(window.capacity)));
         const long long got = read_input_at(in, window.bytes.get(), want, at);
         if (got <= 0) {
-            return;  // a file cut short since it was measured: its lines fail the valuing
+            // A file cut short since it was measured, or one that fails to read: the
+            // record reader takes it from here and meets what it meets.
+            chunk.stop = at;
+            lower_to(earliest_stop, chunk.stop);
+            return;
         }
         const unsigned char* p = window.bytes.get();
         const unsigned char* const end = p + got;
@@ -353,6 +387,9 @@ RegularPart read_regular_records(const InputStream& in, const TouchstoneHeader& 
     const long long data_begin =
         offset_of_line(in, windows[0].bytes.get(), windows[0].capacity, {0, 0}, first_line_feeds);
     if (data_begin < 0 || size - data_begin < std::max(plan.least_parallel_bytes, 1LL)) {
+        return part;
+    }
+    if (!stream_is_at_line(in, data_begin)) {
         return part;
     }
     const int numbers = 1 + 2 * ports * ports;
