@@ -184,3 +184,20 @@ void pin_thread_to_core(std::thread& thread, int core)
     (void)core;
 #endif
 }
+
+void allow_thread_cores(std::thread& thread, const std::vector<int>& cores)
+{
+#if defined(__linux__)
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    for (int core : cores) {
+        if (core >= 0 && core < CPU_SETSIZE) {
+            CPU_SET(core, &allowed);
+        }
+    }
+    pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
+#else
+    (void)thread;
+    (void)cores;
+#endif
+}

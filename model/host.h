@@ -38,3 +38,6 @@ int current_core();
 // Keeps `thread` on `core` from now on; a platform without it leaves the thread
 // wherever the system puts it.
 void pin_thread_to_core(std::thread& thread, int core);
+
+// Lets `thread` run on any of `cores` again.
+void allow_thread_cores(std::thread& thread, const std::vector<int>& cores);

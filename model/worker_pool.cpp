@@ -11,35 +11,67 @@ WorkerPool::WorkerPool(int threads)
     }
     // Each helper on a core of its own, the calling thread's last: a thread left to the
     // system starts on its parent's core and waits there for milliseconds.
-    const std::vector<int> cores = usable_cores();
+    cores_ = usable_cores();
     const int own = current_core();
     std::vector<int> order;
-    for (int core : cores) {
+    for (int core : cores_) {
         if (core != own) {
             order.push_back(core);
         }
     }
-    if (order.size() < cores.size() || order.empty()) {
+    if (order.size() < cores_.size()) {
         order.push_back(own);
     }
     for (int index = 1; index < threads; ++index) {
-        auto helper = std::make_unique<Helper>();
-        Helper& self = *helper;
+        helpers_.push_back(std::make_unique<Helper>());
+    }
+    Helper& first = *helpers_.front();
+    try {
+        first.thread = std::thread(&WorkerPool::serve, this, 1, order);
+    } catch (const std::system_error&) {
+        // No helper at all: every job runs on the calling thread.
+        helpers_.clear();
+        return;
+    }
+    // Pinned by its parent: pinning itself, it would first have to run where it was put.
+    pin_thread_to_core(first.thread, order.front());
+}
+
+void WorkerPool::start_others(const std::vector<int>& order)
+{
+    for (std::size_t index = 2; index <= helpers_.size(); ++index) {
+        Helper& helper = *helpers_[index - 1];
         try {
-            self.thread = std::thread(&WorkerPool::serve, this, index, std::ref(self));
+            helper.thread = std::thread(&WorkerPool::serve, this, static_cast<int>(index), std::vector<int>{});
         } catch (const std::system_error&) {
             // The jobs are shared out among the threads there are.
             break;
         }
-        // Pinned by its parent: pinning itself, it would first have to run where it was put.
-        pin_thread_to_core(self.thread, order[static_cast<std::size_t>(index - 1) % order.size()]);
-        helpers_.push_back(std::move(helper));
+        pin_thread_to_core(helper.thread, order[(index - 1) % order.size()]);
     }
+    {
+        std::lock_guard<std::mutex> lock(start_mutex_);
+        all_started_ = true;
+    }
+    started_.notify_one();
 }
 
 WorkerPool::~WorkerPool()
 {
+    if (helpers_.empty()) {
+        return;
+    }
+    {
+        std::unique_lock<std::mutex> lock(start_mutex_);
+        started_.wait(lock, [this] { return all_started_; });
+    }
     for (const std::unique_ptr<Helper>& helper : helpers_) {
+        if (!helper->thread.joinable()) {
+            continue;
+        }
+        // Free to end on any core: its own may be busy with another program by now,
+        // which would hold up the end of the run for milliseconds.
+        allow_thread_cores(helper->thread, cores_);
         {
             std::lock_guard<std::mutex> lock(helper->mutex);
             helper->stopping = true;
@@ -47,11 +79,13 @@ WorkerPool::~WorkerPool()
         helper->woken.notify_one();
     }
     for (const std::unique_ptr<Helper>& helper : helpers_) {
-        helper->thread.join();
+        if (helper->thread.joinable()) {
+            helper->thread.join();
+        }
     }
 }
 
-void WorkerPool::run(const std::function<void(int)>& job)
+void WorkerPool::offer(const std::function<void(int)>& job, bool last)
 {
     if (helpers_.empty()) {
         job(0);
@@ -62,8 +96,12 @@ void WorkerPool::run(const std::function<void(int)>& job)
         std::lock_guard<std::mutex> lock(job_mutex_);
         job_ = &job;
         round = ++round_;
+        if (last && last_round_ == 0) {
+            last_round_ = round;
+        }
         open_ = true;
     }
+    // A helper not started yet finds its round set when it starts.
     for (const std::unique_ptr<Helper>& helper : helpers_) {
         {
             std::lock_guard<std::mutex> lock(helper->mutex);
@@ -77,8 +115,22 @@ void WorkerPool::run(const std::function<void(int)>& job)
     all_left_.wait(lock, [this] { return inside_ == 0; });
 }
 
-void WorkerPool::serve(int index, Helper& self)
+void WorkerPool::run(const std::function<void(int)>& job)
 {
+    offer(job, false);
+}
+
+void WorkerPool::run_last(const std::function<void(int)>& job)
+{
+    offer(job, true);
+}
+
+void WorkerPool::serve(int index, std::vector<int> order)
+{
+    if (index == 1) {
+        start_others(order);
+    }
+    Helper& self = *helpers_[static_cast<std::size_t>(index - 1)];
     unsigned long long seen = 0;
     for (;;) {
         {
@@ -90,24 +142,28 @@ void WorkerPool::serve(int index, Helper& self)
             seen = self.round;
         }
         const std::function<void(int)>* job = nullptr;
+        bool ends = false;
         {
             std::lock_guard<std::mutex> lock(job_mutex_);
             if (open_ && round_ == seen) {
                 job = job_;
                 ++inside_;
             }
+            ends = last_round_ != 0 && last_round_ <= seen;
         }
-        if (job == nullptr) {
-            continue;  // woken too late: the job is done
+        if (job != nullptr) {
+            (*job)(index);
+            bool all_done = false;
+            {
+                std::lock_guard<std::mutex> lock(job_mutex_);
+                all_done = --inside_ == 0 && !open_;
+            }
+            if (all_done) {
+                all_left_.notify_one();
+            }
         }
-        (*job)(index);
-        bool last = false;
-        {
-            std::lock_guard<std::mutex> lock(job_mutex_);
-            last = --inside_ == 0 && !open_;
-        }
-        if (last) {
-            all_left_.notify_one();
+        if (ends) {
+            return;
         }
     }
 }

@@ -236,8 +236,11 @@ bool write_tables_in_pieces(OutputStream& out, const NetworkData& network, Worke
         return false;
     }
     TablePieces pieces;
-    pieces.rows_per_piece = static_cast<int>(std::clamp<std::size_t>(plan.table_piece / TABLE_ROW_SIZE, 1, static_cast<std::size_t>(count)));
-    pieces.pieces_per_block = (count - 1) / pieces.rows_per_piece + 1;
+    // Pieces of one size, so that the last of a table is not a sliver that costs a
+    // write of its own.
+    const int most_rows = static_cast<int>(std::clamp<std::size_t>(plan.table_piece / TABLE_ROW_SIZE, 1, static_cast<std::size_t>(count)));
+    pieces.pieces_per_block = (count - 1) / most_rows + 1;
+    pieces.rows_per_piece = (count - 1) / pieces.pieces_per_block + 1;
     pieces.blocks = ports * ports;
     const auto piece_count = static_cast<std::size_t>(pieces.blocks) * static_cast<std::size_t>(pieces.pieces_per_block);
     pieces.states.resize(unwrap ? piece_count : 0);
@@ -274,7 +277,8 @@ bool write_tables_in_pieces(OutputStream& out, const NetworkData& network, Worke
             }
         }
     });
-    pool.run([&](int thread) {
+    // The pool's last job: its helpers end with their last piece, not after the writer.
+    pool.run_last([&](int thread) {
         if (thread != 0) {
             ring.form_pieces();
             return;
