@@ -180,9 +180,7 @@ int run_conversion(int argument_count, const char* const* arguments, const Threa
     network.points = Points(network.port_count, static_cast<double>(file.unit_multiplier));
     write_port_network(*out, network);
     // The threads start once the header is taken, and only for an input that repays them.
-    const long long input_bytes = input_size(*in);
-    const bool parallel = plan.threads > 1 && input_bytes >= plan.least_parallel_bytes;
-    WorkerPool pool(parallel ? plan.threads : 1);
+    WorkerPool pool(threads_for_input(plan, input_size(*in)));
     const RecordResult records = read_frequency_records(*in, file, network, pool, plan);
     if (records.ending == RecordEnding::NO_MEMORY) {
         abandon_library(library, *out);

@@ -185,7 +185,7 @@ void pin_thread_to_core(std::thread& thread, int core)
 #endif
 }
 
-void allow_thread_cores(std::thread& thread, const std::vector<int>& cores)
+void allow_current_thread_cores(const std::vector<int>& cores)
 {
 #if defined(__linux__)
     cpu_set_t allowed;
@@ -195,9 +195,8 @@ void allow_thread_cores(std::thread& thread, const std::vector<int>& cores)
             CPU_SET(core, &allowed);
         }
     }
-    pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
+    pthread_setaffinity_np(pthread_self(), sizeof allowed, &allowed);
 #else
-    (void)thread;
     (void)cores;
 #endif
 }

@@ -39,5 +39,5 @@ int current_core();
 // wherever the system puts it.
 void pin_thread_to_core(std::thread& thread, int core);
 
-// Lets `thread` run on any of `cores` again.
-void allow_thread_cores(std::thread& thread, const std::vector<int>& cores);
+// Lets the calling thread run on any of `cores` again.
+void allow_current_thread_cores(const std::vector<int>& cores);

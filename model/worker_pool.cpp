@@ -33,8 +33,16 @@ WorkerPool::WorkerPool(int threads)
         helpers_.clear();
         return;
     }
-    // Pinned by its parent: pinning itself, it would first have to run where it was put.
-    pin_thread_to_core(first.thread, order.front());
+    place(first, order.front());
+}
+
+void WorkerPool::place(Helper& helper, int core)
+{
+    // Pinned by its parent: pinning itself, it would first have to run where it was put,
+    // which is the parent's core, busy with the parent.
+    pin_thread_to_core(helper.thread, core);
+    std::lock_guard<std::mutex> lock(helper.mutex);
+    helper.placed = true;
 }
 
 void WorkerPool::start_others(const std::vector<int>& order)
@@ -47,7 +55,7 @@ void WorkerPool::start_others(const std::vector<int>& order)
             // The jobs are shared out among the threads there are.
             break;
         }
-        pin_thread_to_core(helper.thread, order[(index - 1) % order.size()]);
+        place(helper, order[(index - 1) % order.size()]);
     }
     {
         std::lock_guard<std::mutex> lock(start_mutex_);
@@ -69,9 +77,6 @@ WorkerPool::~WorkerPool()
         if (!helper->thread.joinable()) {
             continue;
         }
-        // Free to end on any core: its own may be busy with another program by now,
-        // which would hold up the end of the run for milliseconds.
-        allow_thread_cores(helper->thread, cores_);
         {
             std::lock_guard<std::mutex> lock(helper->mutex);
             helper->stopping = true;
@@ -132,7 +137,9 @@ void WorkerPool::serve(int index, std::vector<int> order)
     }
     Helper& self = *helpers_[static_cast<std::size_t>(index - 1)];
     unsigned long long seen = 0;
+    bool unpinned = false;
     for (;;) {
+        bool placed = false;
         {
             std::unique_lock<std::mutex> lock(self.mutex);
             self.woken.wait(lock, [&self, seen] { return self.stopping || self.round != seen; });
@@ -140,6 +147,14 @@ void WorkerPool::serve(int index, std::vector<int> order)
                 return;
             }
             seen = self.round;
+            placed = self.placed;
+        }
+        // Once it runs where it was placed, the system may move it: on a machine shared
+        // with other programs, a core of its own does not stay free, and a thread held
+        // to a taken core holds up the job for the system's time slices.
+        if (placed && !unpinned) {
+            allow_current_thread_cores(cores_);
+            unpinned = true;
         }
         const std::function<void(int)>* job = nullptr;
         bool ends = false;

@@ -1,5 +1,5 @@
-// The threads of a run: started once, each pinned to a core of its own, and offered one
-// job at a time, which they run together with the calling thread.
+// The threads of a run: started once, each on a core of its own, and offered one job at
+// a time, which they run together with the calling thread.
 #pragma once
 
 #include <condition_variable>
@@ -41,9 +41,11 @@ private:
         std::condition_variable woken;
         unsigned long long round = 0;  // the last job offered to it
         bool stopping = false;
+        bool placed = false;  // pinned to its first core by the thread that started it
     };
 
     void offer(const std::function<void(int)>& job, bool last);
+    void place(Helper& helper, int core);
     // Helper 1 starts the others, so that the calling thread pays for one start only.
     void start_others(const std::vector<int>& order);
     void serve(int index, std::vector<int> order);
