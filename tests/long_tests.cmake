@@ -33,3 +33,4 @@ quorvel_test_cost(TenMegabytesWithoutALineFeed 1)
 # The parallel reading and forming against the serial ones at every plan.
 quorvel_test_cost(EveryPlanGivesTheSerialResult 10 long)
 quorvel_test_cost(ParallelReadingAndFormingGiveTheSerialResult 1.5)
+quorvel_test_cost(EveryThreadCountGivesTheSerialRun 1.5)
