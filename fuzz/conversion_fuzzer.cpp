@@ -1,8 +1,10 @@
 // The whole conversion on arbitrary bytes, in-process. The fuzz data is laid out as
 //
 //   byte 0     the number of command-line words, modulo 11 (0 to 10)
-//   byte 1     bits 0-3 pick the input name from INPUT_NAMES; bit 7 closes standard
-//              input before the dialogue reads it
+//   byte 1     bits 0-3 pick the input name from INPUT_NAMES; bits 4-5 the thread
+//              count (1, 2, 3 or 8) and bit 6 the window of each reading thread
+//              (61 or 700 bytes), from no least size on; bit 7 closes standard input
+//              before the dialogue reads it
 //   byte 2     the dialogue's answer
 //   then       one NUL-terminated word per impedance (words 2 to 10)
 //   the rest   the input file
@@ -11,7 +13,8 @@
 // Besides what the sanitizers catch, a run fails when its exit status is neither 0 nor
 // 1, when the console holds anything the tool does not print, when a completed file
 // breaks the library format, when the input file changed, or when anything but the
-// one output file appeared.
+// one output file appeared; and a run on more than one thread when its exit status,
+// console or library is not the serial run's.
 #include "app/run_driver.h"
 #include "fuzz/library_check.h"
 
@@ -73,8 +76,21 @@ struct FuzzCase {
     std::vector<std::string> words;  // the command line after the program's name
     const InputName* input_name;
     int answer;                      // -1: standard input has ended
+    ThreadPlan plan;
     std::string_view input;
 };
+
+// Small windows and pieces, from no least size on, so that a few lines cut into chunks.
+ThreadPlan plan_of(std::uint8_t bits)
+{
+    static const int THREAD_COUNTS[4] = {1, 2, 3, 8};
+    ThreadPlan plan;
+    plan.threads = THREAD_COUNTS[(bits >> 4) & 3];
+    plan.least_parallel_bytes = 0;
+    plan.reading_window = (bits & 0x40) != 0 ? 700 : 61;
+    plan.table_piece = 3 * plan.reading_window;
+    return plan;
+}
 
 FuzzCase decode(const std::uint8_t* data, std::size_t size)
 {
@@ -84,12 +100,14 @@ FuzzCase decode(const std::uint8_t* data, std::size_t size)
         c.words.push_back(INPUT_NAMES[0].name);
         c.input_name = &INPUT_NAMES[0];
         c.answer = '1';
+        c.plan = plan_of(0);
         c.input = bytes;
         return c;
     }
     int count = data[0] % (MAX_WORDS + 1);
     c.input_name = &INPUT_NAMES[data[1] & 0x0F];
     c.answer = (data[1] & 0x80) != 0 ? -1 : data[2];
+    c.plan = plan_of(data[1]);
     bytes.remove_prefix(3);
     if (count >= 1) {
         c.words.push_back(c.input_name->name);
@@ -201,7 +219,7 @@ std::string spice_safe(std::string_view stem)
 
 // Runs the conversion with standard input reading the answer file and standard output
 // going to the console file, both put back afterwards.
-int run_redirected(const Workspace& space, const std::vector<std::string>& words)
+int run_redirected(const Workspace& space, const std::vector<std::string>& words, const ThreadPlan& plan)
 {
     std::vector<const char*> arguments;
     for (const std::string& w : words) {
@@ -225,7 +243,7 @@ int run_redirected(const Workspace& space, const std::vector<std::string>& words
     }
     close(console);
 
-    int status = run_conversion(static_cast<int>(words.size()), arguments.data());
+    int status = run_conversion(static_cast<int>(words.size()), arguments.data(), plan);
 
     std::fflush(stdout);
     if (dup2(saved_stdout, 1) < 0 || fchdir(saved_directory) != 0) {
@@ -244,20 +262,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Workspace& space = workspace();
     FuzzCase c = decode(data, size);
 
-    for (const auto& entry : fs::directory_iterator(space.work)) {
-        fs::remove_all(entry.path());
-    }
+    const fs::path input_path = fs::path(c.input_name->name).lexically_normal();
+    // The scratch directory as the case has it before a run.
+    auto prepare = [&space, &c, &input_path] {
+        for (const auto& entry : fs::directory_iterator(space.work)) {
+            fs::remove_all(entry.path());
+        }
+        if (c.input_name->directory != nullptr) {
+            fs::create_directory(space.work / c.input_name->directory);
+        }
+        write_whole(space.work / input_path, c.input);
+        write_whole(space.answer, c.answer < 0 ? std::string() : std::string(1, static_cast<char>(c.answer)));
+    };
     std::vector<std::string> expected_tree;
     if (c.input_name->directory != nullptr) {
-        fs::create_directory(space.work / c.input_name->directory);
         expected_tree.push_back(c.input_name->directory);
     }
-    const fs::path input_path = fs::path(c.input_name->name).lexically_normal();
-    write_whole(space.work / input_path, c.input);
     expected_tree.push_back(input_path.string());
-    write_whole(space.answer, c.answer < 0 ? std::string() : std::string(1, static_cast<char>(c.answer)));
 
-    int status = run_redirected(space, c.words);
+    prepare();
+    int status = run_redirected(space, c.words, c.plan);
     std::string console = read_whole(space.console);
 
     RunSetting setting{static_cast<int>(c.words.size()), c.answer, c.input_name->same_file,
@@ -288,8 +312,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail(c, status, console, "files after the run:" + found);
     }
 
+    std::string file;
     if (report.completed) {
-        std::string file = read_whole(space.work / output_path);
+        file = read_whole(space.work / output_path);
         std::vector<double> impedances;
         for (std::size_t w = 1; w < c.words.size(); ++w) {
             impedances.push_back(number_in_word(c.words[w]));
@@ -297,6 +322,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string problem = check_library_file(file, spice_safe(stem), report, impedances);
         if (!problem.empty()) {
             fail(c, status, console, "output file: " + problem);
+        }
+    }
+
+    // The serial run is the reference of every other.
+    if (c.plan.threads > 1) {
+        prepare();
+        const int serial_status = run_redirected(space, c.words, ThreadPlan{});
+        const std::string serial_console = read_whole(space.console);
+        const std::string threads = " on " + std::to_string(c.plan.threads) + " threads";
+        if (serial_status != status || serial_console != console) {
+            fail(c, status, console, "the console or exit status" + threads + " is not the serial run's:\n" +
+                                         serial_console);
+        }
+        if (report.completed && read_whole(space.work / output_path) != file) {
+            fail(c, status, console, "the library" + threads + " is not the serial run's");
         }
     }
     return 0;
