@@ -17,6 +17,12 @@ first takes, touches and at the end frees as many bytes of fresh memory as quorv
 keeps for the file's points (a pair of 16 bytes for each parameter, a frequency and its
 14-character field for each point). What quorvel takes beyond that is its reading of
 the numbers and its forming of the rows.
+
+quorvel itself runs in each round as it comes (its threads as many as the cores allow,
+sized to the file), with QUORVEL_THREADS=1, 2 and 4, held to two cores by taskset, and
+once more replacing the library that the run before it left (every other run starts
+without one). Its figures at each are printed beside the single thread's, whose ratio to
+them says what the threads gain in the same run, whatever the machine's load.
 """
 
 import argparse
@@ -33,18 +39,40 @@ import generate  # noqa: E402
 
 # name, port count; every port gets 50 ohms on the command line, so no prompt is asked.
 FILES = [("max.s8p", 8), ("wide.s2p", 2), ("small.s2p", 2), ("long.s2p", 2)]
-TOOLS = ["floor", "pages", "stdio", "quorvel"]
+# The ways quorvel runs: (name, QUORVEL_THREADS or None, held to two cores, replacing
+# the library of the run before).
+VARIANTS = [
+    ("quorvel", None, False, False),
+    ("1 thread", "1", False, False),
+    ("2 threads", "2", False, False),
+    ("4 threads", "4", False, False),
+    ("2 cores", None, True, False),
+    ("replace", None, False, True),
+]
+TOOLS = ["floor", "pages", "stdio"] + [name for name, _, _, _ in VARIANTS]
 
-# The targets, each a median ratio of one run or a peak: quorvel/floor at most, the aim
-# (or None), quorvel/stdio at most (None: not timed against the reference), peak RSS
-# at most in MiB.
+# The targets, each a median ratio of one run or a peak: quorvel/floor at most (with 4
+# cores or more), the aim (or None), quorvel/floor at most on two cores, on one thread,
+# quorvel/stdio at most (None: not timed against the reference), peak RSS at most in MiB
+# on four threads. One thread and the peaks are held to the figures of the serial
+# binary before the threads (bench/README.md): its ratios on one thread, its peaks with
+# 2 MiB more.
 TARGETS = {
-    "max.s8p": (3.5, 3.0, 0.06, 11),
-    "wide.s2p": (3.5, None, 0.12, 4),
-    "small.s2p": (1.3, None, 0.6, 2),
-    "long.s2p": (3.5, None, None, 40),
+    "max.s8p": (2.0, 1.7, 3.0, 4.29, 0.06, 10.1 + 2),
+    "wide.s2p": (2.5, None, None, 2.53, 0.12, 2.3 + 2),
+    "small.s2p": (1.3, None, None, 1.3, 0.6, 1.2 + 2),
+    "long.s2p": (2.0, 1.7, 3.0, 4.35, None, 9.9 + 2),
 }
 MIB = 1024.0
+
+
+def two_cores():
+    """Two cores that this process may use, as taskset names them, or None."""
+    try:
+        cores = sorted(os.sched_getaffinity(0))
+    except AttributeError:
+        return None
+    return f"{cores[0]},{cores[1]}" if len(cores) >= 2 else None
 
 
 def build(build_dir):
@@ -86,7 +114,7 @@ class Launcher:
         """The command line of one run and the output file that it writes."""
         stem = os.path.splitext(name)[0]
         impedances = ["50"] * ports
-        if tool == "quorvel":
+        if tool in dict((v[0], v) for v in VARIANTS):
             return [self.programs["quorvel"], name] + impedances, stem + ".lib"
         if tool == "stdio":
             return [self.programs["stdio"], name, stem + ".stdio.lib"] + impedances, stem + ".stdio.lib"
@@ -97,20 +125,28 @@ class Launcher:
                     stem + ".floor.out")
         return [self.programs["empty"]], None
 
-    def run(self, command_and_output, stdout_file=None):
-        """(wall seconds, peak RSS in KiB) of one run; stops the benchmark on a failure."""
+    def run(self, command_and_output, stdout_file=None, threads=None, cores=None, replace=False):
+        """(wall seconds, peak RSS in KiB) of one run; stops the benchmark on a failure.
+        `threads` is QUORVEL_THREADS (None: not set), `cores` those that taskset holds
+        the run to, `replace` keeps the output of the run before."""
         command, output = command_and_output
-        if output:
+        if output and not replace:
             # Emptying the previous run's 26 MB file would hand the run the cost of
             # dropping its cached pages (about 10 ms here); every run starts without it.
             try:
                 os.remove(os.path.join(self.scratch, output))
             except FileNotFoundError:
                 pass
-        launch = [self.launch, "-C", self.scratch]
+        # taskset holds the launcher, whose child inherits the cores, so that starting
+        # taskset is not timed.
+        launch = (["taskset", "-c", cores] if cores else []) + [self.launch, "-C", self.scratch]
         if stdout_file:
             launch += ["-o", stdout_file]
-        result = subprocess.run(launch + ["--"] + command, capture_output=True, text=True)
+        environment = dict(os.environ)
+        environment.pop("QUORVEL_THREADS", None)
+        if threads is not None:
+            environment["QUORVEL_THREADS"] = threads
+        result = subprocess.run(launch + ["--"] + command, capture_output=True, text=True, env=environment)
         fields = dict(item.split("=") for item in result.stdout.split())
         if result.returncode != 0 or fields.get("status") != "0":
             sys.exit(f"failed: {' '.join(command)}\n{result.stdout}{result.stderr}")
@@ -206,6 +242,7 @@ def main():
     scratch = os.path.join(build_dir, "scratch")
     inputs = generate.generate(scratch)
     launcher = Launcher(build_dir, scratch)
+    cores = two_cores()
 
     # One run of each first: it checks that every tool works, warms the page cache, and
     # gives the size of the output, which the floor then writes. A file that quorvel
@@ -244,10 +281,28 @@ def main():
         else:
             notes.append(f"{name}: quorvel's output is {compare_outputs(ours, theirs)}")
 
-    # The reference is timed only where a target asks for the ratio.
-    def tools_of(name):
-        return [tool for tool in TOOLS if tool != "stdio" or TARGETS[name][2] is not None]
+        # Every way of running quorvel gives the same console and the same library.
+        with open(console, "rb") as f:
+            first_console = f.read()
+        with open(ours, "rb") as f:
+            first_library = f.read()
+        for variant, threads, held, _ in VARIANTS[1:]:
+            if held and cores is None:
+                continue
+            variant_console = os.path.join(scratch, stem + ".variant.console")
+            launcher.run(launcher.command(variant, name, ports), stdout_file=variant_console, threads=threads,
+                         cores=cores if held else None)
+            with open(variant_console, "rb") as f, open(ours, "rb") as g:
+                if f.read() != first_console or g.read() != first_library:
+                    notes.append(f"{name}: quorvel's console or library with {variant} is NOT THE SAME as without")
 
+    # The reference is timed only where a target asks for the ratio, and the two cores
+    # where the machine has them.
+    def tools_of(name):
+        return [tool for tool in TOOLS
+                if (tool != "stdio" or TARGETS[name][4] is not None) and (tool != "2 cores" or cores is not None)]
+
+    settings = {variant: (threads, cores if held else None, replace) for variant, threads, held, replace in VARIANTS}
     wall = {(name, tool): [] for name, _ in FILES for tool in TOOLS}
     rss = {(name, tool): [] for name, _ in FILES for tool in TOOLS}
     empty_rss, empty_wall = [], []
@@ -256,8 +311,13 @@ def main():
             tools = tools_of(name)
             order = tools[r % len(tools):] + tools[:r % len(tools)]
             for tool in order:
+                threads, held, replace = settings.get(tool, (None, None, False))
+                if replace:
+                    # The library that it replaces, left by a run of its own.
+                    launcher.run(launcher.command("quorvel", name, ports))
                 seconds, kib = launcher.run(
-                    launcher.command(tool, name, ports, floor_bytes[name], point_bytes[name]))
+                    launcher.command(tool, name, ports, floor_bytes[name], point_bytes[name]),
+                    threads=threads, cores=held, replace=replace)
                 wall[name, tool].append(seconds)
                 rss[name, tool].append(kib)
         seconds, kib = launcher.run(launcher.command("empty", "", 0))
@@ -273,24 +333,42 @@ def main():
     def shown(value, form, width):
         return format(value, form).rjust(width) if value is not None else "—".rjust(width)
 
+    def ratio(a, b):
+        return a / b if a is not None and b is not None else None
+
     commit = subprocess.run(["git", "-C", REPO, "log", "-1", "--format=%h"],
                             capture_output=True, text=True).stdout.strip() or "?"
-    print(f"quorvel at {commit}: {args.rounds} rounds, "
-          f"floor / stdio / quorvel alternating; {os.cpu_count()} cores; times are medians of wall time")
+    print(f"quorvel at {commit}: {args.rounds} rounds, floor / stdio / quorvel alternating; "
+          f"{len(os.sched_getaffinity(0))} cores for this process; times are medians of wall time")
     print()
     print(f"{'file':10} {'in MB':>6} {'out MB':>7} | {'floor ms':>8} {'stdio ms':>8} {'quorvel ms':>10} | "
           f"{'q/floor':>7} {'q/stdio':>7} | {'peak RSS MiB: floor':>19} {'stdio':>6} {'quorvel':>7}")
     ratios = {}
     for name, _ in FILES:
         q, fl, st = median_ms(name, "quorvel"), median_ms(name, "floor"), median_ms(name, "stdio")
-        ratios[name] = (q / fl, q / st if st is not None else None)
+        ratios[name] = {tool: ratio(median_ms(name, tool), fl) for tool in settings}
+        ratios[name]["stdio"] = ratio(q, st)
         print(f"{name:10} {inputs[name][0] / 1e6:6.2f} {floor_bytes[name] / 1e6:7.2f} | "
               f"{fl:8.1f} {shown(st, '.1f', 8)} {q:10.1f} | "
-              f"{ratios[name][0]:7.2f} {shown(ratios[name][1], '.3f', 7)} | "
+              f"{ratios[name]['quorvel']:7.2f} {shown(ratios[name]['stdio'], '.3f', 7)} | "
               f"{peak_mib(name, 'floor'):19.2f} {shown(peak_mib(name, 'stdio'), '.2f', 6)} "
               f"{peak_mib(name, 'quorvel'):7.2f}")
     empty = max(empty_rss) / MIB
     print(f"empty C++ program: {statistics.median(empty_wall) * 1000:.1f} ms, peak RSS {empty:.2f} MiB")
+    print()
+    print("quorvel/floor by the threads it runs on (1 thread / each: what the threads gain in this run);")
+    print("replace: the library of the run before replaced, + ms over writing a new one")
+    print(f"{'file':10} | " + " ".join(f"{v:>9}" for v in settings) + f" | {'1 thread /':>10} {'each':>5} | "
+          f"{'replace':>7} | {'peak RSS MiB: 1':>15} {'2':>5} {'4':>5} {'all':>5}")
+    for name, _ in FILES:
+        one = median_ms(name, "1 thread")
+        gains = [ratio(one, median_ms(name, tool)) for tool in ("quorvel", "2 threads", "4 threads", "2 cores")]
+        extra = (median_ms(name, "replace") - median_ms(name, "quorvel"))
+        print(f"{name:10} | " + " ".join(shown(ratios[name][v], '.2f', 9) for v in settings) + " | " +
+              " ".join(shown(g, '.2f', 4) for g in gains) + f" | {extra:+7.1f} | " +
+              " ".join(shown(peak_mib(name, t), '.2f', 5 if t != "1 thread" else 15)
+                       for t in ("1 thread", "2 threads", "4 threads", "quorvel")))
+    print("  (1 thread / each: against all, 2 threads, 4 threads, 2 cores)")
     print()
     print("the floor with the pages of the points (fresh memory taken, touched, freed)")
     print(f"{'file':10} {'points MB':>9} | {'floor ms':>8} {'+ pages ms':>10} {'quorvel ms':>10} | "
@@ -304,22 +382,32 @@ def main():
         print(note)
     print()
 
+    many = len(os.sched_getaffinity(0)) >= 4
     print("targets")
     for name, _ in FILES:
-        floor_limit, aim, stdio_limit, rss_limit = TARGETS[name]
-        q_floor, q_stdio = ratios[name]
-        peak = peak_mib(name, "quorvel")
-        checks = [(f"quorvel/floor {q_floor:.2f} <= {floor_limit}" + (f" (aim {aim})" if aim else ""),
-                   q_floor <= floor_limit)]
+        floor_limit, aim, two_core_limit, one_thread_limit, stdio_limit, rss_limit = TARGETS[name]
+        checks = []
+        if many:
+            checks.append((f"quorvel/floor {ratios[name]['quorvel']:.2f} <= {floor_limit}" +
+                           (f" (aim {aim})" if aim else ""), ratios[name]["quorvel"] <= floor_limit))
+        if two_core_limit is not None and ratios[name].get("2 cores") is not None:
+            checks.append((f"on 2 cores {ratios[name]['2 cores']:.2f} <= {two_core_limit}",
+                           ratios[name]["2 cores"] <= two_core_limit))
+        checks.append((f"on 1 thread {ratios[name]['1 thread']:.2f} <= {one_thread_limit}",
+                       ratios[name]["1 thread"] <= one_thread_limit))
         if stdio_limit is not None:
-            checks.append((f"quorvel/stdio {q_stdio:.3f} <= {stdio_limit}", q_stdio <= stdio_limit))
-        checks.append((f"peak RSS {peak:.2f} MiB <= {rss_limit} MiB", peak <= rss_limit))
+            checks.append((f"quorvel/stdio {ratios[name]['stdio']:.3f} <= {stdio_limit}",
+                           ratios[name]["stdio"] <= stdio_limit))
+        peak = peak_mib(name, "4 threads")
+        checks.append((f"peak RSS on 4 threads {peak:.2f} MiB <= {rss_limit:.1f} MiB", peak <= rss_limit))
         for text, ok in checks:
             if name in short:
                 verdict = "pending: point limit (%d of %d points converted)" % short[name]
             else:
                 verdict = "met" if ok else "NOT MET"
             print(f"  {name:10} {text}: {verdict}")
+    if not many:
+        print("  fewer than 4 cores: the targets of all cores are not judged")
 
 
 if __name__ == "__main__":

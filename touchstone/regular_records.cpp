@@ -30,6 +30,9 @@ void lower_to(std::atomic<long long>& known, long long candidate)
     }
 }
 
+// What is read of the input to find the first record and its layout, at a time.
+constexpr std::size_t FIRST_RECORD_BYTES = std::size_t{1} << 16;
+
 // The chunks that the threads take one after another: a few for each thread, so that
 // one that the machine holds up leaves its share to the others.
 constexpr int CHUNKS_PER_THREAD = 4;
@@ -140,7 +143,8 @@ bool value_line(const unsigned char* p, const unsigned char* line_end, const uns
 bool first_record_layout(const InputStream& in, Window& window, long long offset, int numbers, int ports,
                          Layout& layout)
 {
-    const long long got = read_input_at(in, window.bytes.get(), window.capacity, offset);
+    // A record of 8 ports takes a few kilobytes: the window's first pages are enough.
+    const long long got = read_input_at(in, window.bytes.get(), std::min(window.capacity, FIRST_RECORD_BYTES), offset);
     if (got <= 0) {
         return false;
     }
@@ -385,7 +389,7 @@ RegularPart read_regular_records(const InputStream& in, const TouchstoneHeader& 
     // only blanks precede there; the bytes as they stand hold the same line feeds.
     const long long first_line_feeds = current_line_number(in) - 1;
     const long long data_begin =
-        offset_of_line(in, windows[0].bytes.get(), windows[0].capacity, {0, 0}, first_line_feeds);
+        offset_of_line(in, windows[0].bytes.get(), std::min(windows[0].capacity, FIRST_RECORD_BYTES), {0, 0}, first_line_feeds);
     if (data_begin < 0 || size - data_begin < std::max(plan.least_parallel_bytes, 1LL)) {
         return part;
     }
