@@ -42,7 +42,7 @@ TEST(WorkerPool, EveryItemOnceWhoeverTakesPart)
         WorkerPool pool(threads);
         EXPECT_EQ(pool.size(), threads < 1 ? 1 : threads);
         for (int round = 0; round < 50; ++round) {
-            std::vector<int> done(round * 37, 0);
+            std::vector<int> done(static_cast<std::size_t>(round) * 37, 0);
             const std::set<int> taking_part = share_out(pool, done, round == 49);
             // The calling thread always takes part; a helper at most once, by its own index.
             EXPECT_EQ(taking_part.count(0), 1u);
