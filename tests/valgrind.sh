@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Memcheck on the built binary for a few inputs: completed runs of every port count
-# class, points past the first block of storage, the command-line impedances, and the refusals that leave
+# class, points past the first block of storage, a file read on threads, the command-line impedances, and the refusals that leave
 # files open at different stages (usage, dialogue, no option line, bad format word,
 # same file, full disk, directory input). Any memory error or leak fails.
 #
@@ -71,6 +71,13 @@ prepare impedances "$data/Clarity_example.S2P" clarity.S2P;    check impedances 
 prepare many-points
 { echo "# Hz S MA R 50"; for k in $(seq 1 8300); do echo "$k 0.5 $((k % 400))"; done; } >"$work/many-points/many.s1p"
 check many-points 0 1 many.s1p
+
+# Above the size from which the records are read and the tables formed by threads, with
+# a comment line in the middle that hands the rest to the serial reader.
+prepare threads
+{ echo "# Hz S MA R 50"; for k in $(seq 1 36000); do echo "$k 0.5 $((k % 400 - 200)).25"; \
+  [[ $k -eq 20000 ]] && echo "! half way"; done; } >"$work/threads/threads.s1p"
+QUORVEL_THREADS=3 check threads 0 1 threads.s1p
 
 prepare no-arguments;                                          check no-arguments 1 x
 prepare answer-zero "$data/ro,1.s1p" in.s1p;                   check answer-zero 1 0 in.s1p
