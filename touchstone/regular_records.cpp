@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <limits>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -372,7 +373,8 @@ RegularPart read_regular_records(const InputStream& in, const TouchstoneHeader& 
         return part;
     }
     const long long size = input_size(in);
-    if (size < 0) {
+    // The stream goes on after the records through a seek to a long offset.
+    if (size < 0 || size > std::numeric_limits<long>::max()) {
         return part;
     }
     const int threads = pool.size();
