@@ -28,6 +28,20 @@ long long read_file_at(int descriptor, void* to, std::size_t size, long long off
 void* take_block(std::size_t size);
 void release_block(void* block, std::size_t size);
 
+// A block of take_block's, given back when it goes; null when it could not be had.
+class Block {
+public:
+    explicit Block(std::size_t size) : data_(static_cast<unsigned char*>(take_block(size))), size_(size) {}
+    ~Block() { release_block(data_, size_); }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+    unsigned char* data() const { return data_; }
+
+private:
+    unsigned char* data_;
+    std::size_t size_;
+};
+
 // The cores that this process may run on, as the system numbers them: at least one.
 // Where the platform cannot tell them apart, 0 to hardware_concurrency() - 1.
 std::vector<int> usable_cores();

@@ -3,19 +3,28 @@
 #include <new>
 #include <utility>
 
-PieceRing::PieceRing(std::size_t slots, std::size_t capacity, std::size_t room, std::size_t count, Form form)
-    : slots_(slots), capacity_(capacity), room_(room), count_(count), form_(std::move(form)),
-      formed_(slots, 0), sizes_(slots, 0)
+namespace {
+
+// The bytes of the ring's buffers; 0, which takes no block, when they do not fit a size.
+std::size_t storage_size(std::size_t slots, std::size_t capacity, std::size_t room)
 {
     if (slots == 0 || capacity > (static_cast<std::size_t>(-1) - room) / slots) {
-        return;
+        return 0;
     }
-    storage_.reset(new (std::nothrow) char[slots * (room + capacity)]);
+    return slots * (room + capacity);
+}
+
+}  // namespace
+
+PieceRing::PieceRing(std::size_t slots, std::size_t capacity, std::size_t room, std::size_t count, Form form)
+    : slots_(slots), capacity_(capacity), room_(room), count_(count), form_(std::move(form)),
+      storage_(storage_size(slots, capacity, room)), formed_(slots, 0), sizes_(slots, 0)
+{
 }
 
 char* PieceRing::buffer(std::size_t index) const
 {
-    return storage_.get() + (index % slots_) * (room_ + capacity_) + room_;
+    return reinterpret_cast<char*>(storage_.data()) + (index % slots_) * (room_ + capacity_) + room_;
 }
 
 void PieceRing::form_next(std::unique_lock<std::mutex>& lock)

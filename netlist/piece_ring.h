@@ -3,6 +3,8 @@
 // pass while the pieces after the one being written are formed.
 #pragma once
 
+#include "model/host.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -26,7 +28,7 @@ public:
     // pieces formed by `form`. Check ready() before anything else.
     PieceRing(std::size_t slots, std::size_t capacity, std::size_t room, std::size_t count, Form form);
     // False when the buffers could not be had.
-    bool ready() const { return storage_ != nullptr; }
+    bool ready() const { return storage_.data() != nullptr; }
 
     // A helper's part: forms pieces until every one has been formed or is being formed.
     void form_pieces();
@@ -46,7 +48,8 @@ private:
     std::size_t room_;
     std::size_t count_;
     Form form_;
-    std::unique_ptr<char[]> storage_;
+    // On huge pages where the platform has them: megabytes written into at once.
+    Block storage_;
     std::mutex mutex_;
     std::condition_variable slot_free_;
     std::condition_variable piece_formed_;

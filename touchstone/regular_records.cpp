@@ -1,11 +1,13 @@
 #include "touchstone/regular_records.h"
 
+#include "model/host.h"
 #include "touchstone/number_reader.h"
 #include "touchstone/record_order.h"
 
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdint>
 #include <limits>
 #include <cstring>
 #include <memory>
@@ -38,8 +40,9 @@ constexpr std::size_t FIRST_RECORD_BYTES = std::size_t{1} << 16;
 // one that the machine holds up leaves its share to the others.
 constexpr int CHUNKS_PER_THREAD = 4;
 
+// A thread's part of the one block of windows.
 struct Window {
-    std::unique_ptr<unsigned char[]> bytes;
+    unsigned char* bytes = nullptr;
     std::size_t capacity = 0;
 };
 
@@ -145,11 +148,11 @@ bool first_record_layout(const InputStream& in, Window& window, long long offset
                          Layout& layout)
 {
     // A record of 8 ports takes a few kilobytes: the window's first pages are enough.
-    const long long got = read_input_at(in, window.bytes.get(), std::min(window.capacity, FIRST_RECORD_BYTES), offset);
+    const long long got = read_input_at(in, window.bytes, std::min(window.capacity, FIRST_RECORD_BYTES), offset);
     if (got <= 0) {
         return false;
     }
-    const unsigned char* p = window.bytes.get();
+    const unsigned char* p = window.bytes;
     const unsigned char* const end = p + got;
     layout.first_number.assign(1, 0);
     int taken = 0;
@@ -235,7 +238,7 @@ void count_chunk(const InputStream& in, Window& window, Chunk& chunk, long long 
     bool first_line_feed_seen = false;
     while (at < chunk.end) {
         const auto want = static_cast<std::size_t>(std::min<long long>(chunk.end - at, static_cast<long long>(window.capacity)));
-        const long long got = read_input_at(in, window.bytes.get(), want, at);
+        const long long got = read_input_at(in, window.bytes, want, at);
         if (got <= 0) {
             // A file cut short since it was measured, or one that fails to read: the
             // record reader takes it from here and meets what it meets.
@@ -243,7 +246,7 @@ void count_chunk(const InputStream& in, Window& window, Chunk& chunk, long long 
             lower_to(earliest_stop, chunk.stop);
             return;
         }
-        const unsigned char* p = window.bytes.get();
+        const unsigned char* p = window.bytes;
         const unsigned char* const end = p + got;
         if (first_window) {
             first_window = false;
@@ -261,7 +264,7 @@ void count_chunk(const InputStream& in, Window& window, Chunk& chunk, long long 
         if (!first_line_feed_seen) {
             if (const void* line_feed = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
                 first_line_feed_seen = true;
-                const long long start = at + (static_cast<const unsigned char*>(line_feed) - window.bytes.get()) + 1;
+                const long long start = at + (static_cast<const unsigned char*>(line_feed) - window.bytes) + 1;
                 if (start < chunk.end) {
                     chunk.first_line_offset = start;
                 }
@@ -269,7 +272,7 @@ void count_chunk(const InputStream& in, Window& window, Chunk& chunk, long long 
         }
         const unsigned char* const stop = count_line_feeds(p, end, chunk.line_feeds);
         if (stop != end) {
-            chunk.stop = at + (stop - window.bytes.get());
+            chunk.stop = at + (stop - window.bytes);
             lower_to(earliest_stop, chunk.stop);
             return;
         }
@@ -288,7 +291,7 @@ void value_chunk(const InputStream& in, Window& window, Chunk& chunk, const Layo
     if (line >= chunk.end_line) {
         return;
     }
-    unsigned char* const base = window.bytes.get();
+    unsigned char* const base = window.bytes;
     const unsigned char* text = base;
     const unsigned char* text_end = base;
     bool input_ended = false;
@@ -378,20 +381,26 @@ RegularPart read_regular_records(const InputStream& in, const TouchstoneHeader& 
         return part;
     }
     const int threads = pool.size();
+    // One block for all the windows, on huge pages where the platform has them: a
+    // megabyte or more, written into by every thread at once.
+    if (plan.reading_window > SIZE_MAX / static_cast<std::size_t>(threads)) {
+        return part;
+    }
+    const Block window_block(plan.reading_window * static_cast<std::size_t>(threads));
+    if (window_block.data() == nullptr) {
+        return part;
+    }
     std::vector<Window> windows(static_cast<std::size_t>(threads));
-    for (Window& window : windows) {
-        window.bytes.reset(new (std::nothrow) unsigned char[plan.reading_window]);
-        window.capacity = plan.reading_window;
-        if (window.bytes == nullptr) {
-            return part;
-        }
+    for (std::size_t t = 0; t < windows.size(); ++t) {
+        windows[t].bytes = window_block.data() + t * plan.reading_window;
+        windows[t].capacity = plan.reading_window;
     }
 
     // The first record's first line is the line of the stream's next character, which
     // only blanks precede there; the bytes as they stand hold the same line feeds.
     const long long first_line_feeds = current_line_number(in) - 1;
     const long long data_begin =
-        offset_of_line(in, windows[0].bytes.get(), std::min(windows[0].capacity, FIRST_RECORD_BYTES), {0, 0}, first_line_feeds);
+        offset_of_line(in, windows[0].bytes, std::min(windows[0].capacity, FIRST_RECORD_BYTES), {0, 0}, first_line_feeds);
     if (data_begin < 0 || size - data_begin < std::max(plan.least_parallel_bytes, 1LL)) {
         return part;
     }
