@@ -1,6 +1,9 @@
 #include "app/arguments.h"
 
+#include "touchstone/letter_case.h"
 #include "touchstone/number_reader.h"
+
+#include <string>
 
 Result<Arguments> parse_arguments(int argument_count, const char* const* arguments)
 {
@@ -18,7 +21,11 @@ Result<Arguments> parse_arguments(int argument_count, const char* const* argumen
     parsed.port_count = argument_count - 1;
     PortValues impedances{};
     for (int port = 1; port <= parsed.port_count; ++port) {
-        impedances[static_cast<std::size_t>(port - 1)] = impedance_from_word(arguments[port]);
+        const Result<double> ohms = impedance_from_word(arguments[port]);
+        if (!ohms.ok()) {
+            return ohms.refusal();
+        }
+        impedances[static_cast<std::size_t>(port - 1)] = ohms.value();
     }
     parsed.impedances = impedances;
     return parsed;
@@ -35,13 +42,25 @@ Result<int> port_count_from_answer(int answer)
     return Refusal{RefusalKind::PORT_COUNT, {}};
 }
 
-double impedance_from_word(std::string_view word)
+Result<double> impedance_from_word(std::string_view word)
 {
-    // A word that is no number is not refused (yet): the value is what the reading
-    // leaves, 0 for a word that begins with no number.
+    const auto* const first = reinterpret_cast<const unsigned char*>(word.data());
+    const auto* const last = first + word.size();
     double value = 0.0;
-    static_cast<void>(read_number_text(word, value));
-    return value;
+    // The scanner passes over blanks before a number and takes a dangling "e" or "e+"
+    // after it; neither belongs to the number, so a word with them is none.
+    if (first != last && !is_blank(*first)) {
+        const NumberScan scan = scan_number(first, last, value);
+        if (scan.found && (is_digit(scan.ptr[-1]) || scan.ptr[-1] == '.')) {
+            const std::string_view unit(reinterpret_cast<const char*>(scan.ptr),
+                                        static_cast<std::size_t>(last - scan.ptr));
+            const bool ohms = unit.empty() || equal_ignoring_case(unit, "ohm") || equal_ignoring_case(unit, "ohms");
+            if (ohms && is_resistance(value)) {
+                return value;
+            }
+        }
+    }
+    return Refusal{RefusalKind::BAD_IMPEDANCE, std::string(word)};
 }
 
 PortValues port_impedances(const Arguments& arguments, const PortValues& file_references)

@@ -28,6 +28,7 @@ constexpr RefusalText REFUSAL_TEXTS[] = {
     {RefusalKind::NO_ROOM_TO_START, "", ""},
     {RefusalKind::USAGE, USAGE_TEXT, ""},
     {RefusalKind::PORT_COUNT, "Number of ports must be between 1 and 8.\n", ""},
+    {RefusalKind::BAD_IMPEDANCE, "Impedance must be a positive number of ohms: ", "\n"},
     {RefusalKind::CANNOT_OPEN, "Can't open file\n", ""},
     {RefusalKind::PORTS_MISMATCH, "Number of ports must be ", " for this file.\n"},
     {RefusalKind::WOULD_OVERWRITE, "Output file would overwrite the input file\n", ""},
@@ -37,6 +38,7 @@ constexpr RefusalText REFUSAL_TEXTS[] = {
     {RefusalKind::MIXED_MODE, "Mixed-mode data is not supported\n", ""},
     {RefusalKind::NOT_UNDERSTOOD, "Version 2 file not understood: ", "\n"},
     {RefusalKind::NO_MEMORY, "Not enough memory\n", ""},
+    {RefusalKind::NO_POINTS, "", ""},
     {RefusalKind::CANNOT_WRITE, "Can't write file\n", ""},
 };
 
@@ -67,12 +69,22 @@ std::string stop_text(double frequency_hz)
                   ". Check data file.\n");
 }
 
+std::string first_record_stop_text(long long line)
+{
+    return framed("Read data stopped at the first record, line ", std::to_string(line), ". Check data file.\n");
+}
+
 std::string count_text(int point_count)
 {
     char field[NUMBER_FORM_CAPACITY];
     char* end = format_int(field, point_count);
     return framed("", std::string_view(field, static_cast<std::size_t>(end - field)),
                   " frequency values will be processed.\n");
+}
+
+std::string noise_text(long long line)
+{
+    return framed("Noise parameters from line ", std::to_string(line), " on are not converted.\n");
 }
 
 std::string values_beyond_text(long long line)

@@ -30,8 +30,12 @@ inline constexpr const char* COMPLETED_TEXT = "Processing completed\n";
 std::string refusal_text(const Refusal& refusal);
 // "Read data stopped after freq %14e. Check data file.\n"
 std::string stop_text(double frequency_hz);
+// "Read data stopped at the first record, line %lld. Check data file.\n"
+std::string first_record_stop_text(long long line);
 // "%d frequency values will be processed.\n"
 std::string count_text(int point_count);
+// "Noise parameters from line %lld on are not converted.\n"
+std::string noise_text(long long line);
 // "Warning: Values beyond the record ignored in line %lld.\n"
 std::string values_beyond_text(long long line);
 // "Warning: File announces %lld frequency values.\n"

@@ -1,5 +1,7 @@
 #include "app/output_file.h"
 
+#include "app/interrupt_cleanup.h"
+
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -85,10 +87,15 @@ bool open_library(OutputFile& file, OutputStream& out, const std::string& name)
         std::fclose(probe);
     }
 
+    // From here until the rename or the removal, a signal that ends the run removes the
+    // temporary file first.
+    begin_interrupt_cleanup();
     std::FILE* temporary = create_temporary(target.parent_path(), file.temporary_name, &file);
     if (temporary == nullptr) {
+        end_interrupt_cleanup();
         return false;
     }
+    arm_interrupt_cleanup(file.temporary_name.c_str());
     if (replaces) {
         // Set before the first byte, so that a library kept private never shows its
         // contents under wider bits. Set-id bits are not carried over to a new file.
@@ -106,11 +113,15 @@ bool commit_library(OutputFile& file, OutputStream& out)
     if (file.temporary_name.empty()) {
         return written;
     }
+    // The handler is put away only after the rename: a signal in between finds no file
+    // under the temporary name, and the library is complete.
     if (written && std::rename(file.temporary_name.c_str(), file.final_name.c_str()) == 0) {
+        end_interrupt_cleanup();
         file.temporary_name.clear();
         return true;
     }
     std::remove(file.temporary_name.c_str());
+    end_interrupt_cleanup();
     file.temporary_name.clear();
     return false;
 }
@@ -120,6 +131,7 @@ void abandon_library(OutputFile& file, OutputStream& out)
     close_output(out);
     if (!file.temporary_name.empty()) {
         std::remove(file.temporary_name.c_str());
+        end_interrupt_cleanup();
         file.temporary_name.clear();
     }
 }

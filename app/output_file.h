@@ -1,6 +1,7 @@
 // The library file on disk. It is written under a temporary name beside the file it
 // becomes and renamed over that name only once it is complete, so that a refused or
-// failed run leaves an existing library as it was and no partial one anywhere.
+// failed run leaves an existing library as it was and no partial one anywhere. A run
+// ended by SIGINT, SIGTERM, SIGHUP or SIGPIPE removes the temporary file on its way out.
 #pragma once
 
 #include "netlist/output_stream.h"

@@ -186,13 +186,23 @@ int run_conversion(int argument_count, const char* const* arguments, const Threa
         abandon_library(library, *out);
         return refuse({RefusalKind::NO_MEMORY, {}});
     }
-    if (records.ending == RecordEnding::STOPPED) {
-        print_text(stop_text(records.stop_frequency_hz));
-    }
     const int points_read = network.points.count();
+    if (records.ending == RecordEnding::STOPPED) {
+        // With no point kept there is no frequency to name, only where the reading was.
+        print_text(points_read == 0 ? first_record_stop_text(records.first_record_line)
+                                    : stop_text(records.stop_frequency_hz));
+    }
     print_text(count_text(points_read));
+    if (records.ending == RecordEnding::NOISE) {
+        print_text(noise_text(records.noise_line));
+    }
     if (file.version_2 && file.announced_points != points_read) {
         print_text(announced_count_text(file.announced_points));
+    }
+    // A library of empty tables is one that no simulator reads: an existing one is worth more.
+    if (points_read == 0) {
+        abandon_library(library, *out);
+        return refuse({RefusalKind::NO_POINTS, {}});
     }
     if (records.values_beyond_line != 0) {
         print_text(values_beyond_text(records.values_beyond_line));

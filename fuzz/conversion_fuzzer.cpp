@@ -37,37 +37,44 @@ namespace fs = std::filesystem;
 namespace {
 
 struct InputName {
-    const char* name;       // as typed on the command line
-    const char* directory;  // created beside it before the run, or null
-    bool same_file;         // its output name names the input itself
+    const char* name;        // as typed on the command line
+    const char* directory;   // created beside it before the run, or null
+    bool same_file;          // its output name names the input itself
+    const char* library;     // where a completed run leaves the library
+    const char* subcircuit;  // the name on the library's first line
 };
 
-// The output naming rule meets every kind of name: no extension, a trailing ".", an
-// empty stem, a "." only in a directory part, a stem of 76 characters (the output name
-// fills its 80) and longer ones, blanks, bytes above 0x7F, and one whose output is the
-// input itself.
+// The output naming rule meets every kind of name: no extension, a trailing ".", a
+// leading "." (a hidden file, not an extension), a "." only in a directory part, a stem
+// of 76 characters (the output name fills its 80) and longer ones, blanks, bytes above
+// 0x7F that are UTF-8 and one that is not, and one whose output is the input itself.
 const std::string stem_76(76, 'n');
+const std::string stem_77(77, 'n');
+const std::string stem_200(200, 'n');
 const std::string name_76 = stem_76 + ".s2p";
-const std::string name_77 = std::string(77, 'n') + ".s2p";
-const std::string name_200 = std::string(200, 'n') + ".s2p";
+const std::string name_77 = stem_77 + ".s2p";
+const std::string name_200 = stem_200 + ".s2p";
+const std::string library_76 = stem_76 + ".lib";
+const std::string library_77 = stem_77 + ".lib";
+const std::string library_200 = stem_200 + ".lib";
 
 const InputName INPUT_NAMES[16] = {
-    {"in.s2p", nullptr, false},
-    {"IN.S4P", nullptr, false},
-    {"a.b.s1p", nullptr, false},
-    {"noext", nullptr, false},
-    {"trail.", nullptr, false},
-    {".s2p", nullptr, false},
-    {"in.lib", nullptr, true},
-    {"sub.d/in", "sub.d", false},
-    {"sub/in.s3p", "sub", false},
-    {name_76.c_str(), nullptr, false},
-    {name_77.c_str(), nullptr, false},
-    {name_200.c_str(), nullptr, false},
-    {"my file.s2p", nullptr, false},
-    {"\xC3\xA9t\xE9.s2p", nullptr, false},
-    {"-in.s2p", nullptr, false},
-    {"sub.d/../in.s2p", "sub.d", false},
+    {"in.s2p", nullptr, false, "in.lib", "in"},
+    {"IN.S4P", nullptr, false, "IN.lib", "IN"},
+    {"a.b.s1p", nullptr, false, "a.b.lib", "a.b"},
+    {"noext", nullptr, false, "noext.lib", "noext"},
+    {"trail.", nullptr, false, "trail.lib", "trail"},
+    {".s2p", nullptr, false, ".s2p.lib", ".s2p"},
+    {"in.lib", nullptr, true, "in.lib", "in"},
+    {"sub.d/in", "sub.d", false, "sub.d/in.lib", "sub.d/in"},
+    {"sub/in.s3p", "sub", false, "sub/in.lib", "sub/in"},
+    {name_76.c_str(), nullptr, false, library_76.c_str(), stem_76.c_str()},
+    {name_77.c_str(), nullptr, false, library_77.c_str(), stem_77.c_str()},
+    {name_200.c_str(), nullptr, false, library_200.c_str(), stem_200.c_str()},
+    {"my file.s2p", nullptr, false, "my file.lib", "my_file"},
+    {"\xC3\xA9t\xE9.s2p", nullptr, false, "\xC3\xA9t\xE9.lib", "\xC3\xA9t_"},
+    {"-in.s2p", nullptr, false, "-in.lib", "-in"},
+    {"sub.d/../in.s2p", "sub.d", false, "sub.d/../in.lib", "sub.d/../in"},
 };
 
 constexpr int MAX_WORDS = 10;
@@ -193,18 +200,6 @@ std::string announced_ports(std::string_view name)
     return digits;
 }
 
-// The subcircuit name: a SPICE reader's separators become "_".
-std::string spice_safe(std::string_view stem)
-{
-    std::string name(stem);
-    for (char& ch : name) {
-        if (std::string_view(" \t\n\v\f\r,=()").find(ch) != std::string_view::npos) {
-            ch = '_';
-        }
-    }
-    return name;
-}
-
 [[noreturn]] void fail(const FuzzCase& c, int status, std::string_view console, const std::string& why)
 {
     std::fprintf(stderr, "\n*** quorvel fuzz check failed: %s\n", why.c_str());
@@ -285,7 +280,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string console = read_whole(space.console);
 
     RunSetting setting{static_cast<int>(c.words.size()), c.answer, c.input_name->same_file,
-                       announced_ports(c.input_name->name)};
+                       announced_ports(c.input_name->name), {}};
+    if (c.words.size() >= 3) {
+        setting.impedance_words.assign(c.words.begin() + 1, c.words.end());
+    }
     ConsoleReport report;
     if (std::string problem = check_console(console, setting, status, report); !problem.empty()) {
         fail(c, status, console, "console: " + problem);
@@ -293,12 +291,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read_whole(space.work / input_path) != c.input) {
         fail(c, status, console, "the input file changed");
     }
+    if (std::string problem = check_named_lines(c.input, report); !problem.empty()) {
+        fail(c, status, console, "console: " + problem);
+    }
 
-    // The output name: everything up to the last ".", which may lie in a directory
-    // part, then "lib"; the stem is the subcircuit name.
-    const std::string_view typed = c.input_name->name;
-    const std::string_view stem = typed.substr(0, std::min(typed.rfind('.'), typed.size()));
-    const fs::path output_path = fs::path(std::string(stem) + ".lib").lexically_normal();
+    const fs::path output_path = fs::path(c.input_name->library).lexically_normal();
     // Only a completed run leaves its library: a refused one leaves no file behind.
     if (report.completed) {
         expected_tree.push_back(output_path.string());
@@ -319,7 +316,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t w = 1; w < c.words.size(); ++w) {
             impedances.push_back(number_in_word(c.words[w]));
         }
-        std::string problem = check_library_file(file, spice_safe(stem), report, impedances);
+        std::string problem = check_library_file(file, c.input_name->subcircuit, report, impedances);
         if (!problem.empty()) {
             fail(c, status, console, "output file: " + problem);
         }

@@ -226,6 +226,15 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
         }
         return refused("usage");
     }
+    // The first word that is no impedance refuses the run before any file is opened.
+    for (const std::string& word : setting.impedance_words) {
+        if (!is_impedance_word(word)) {
+            if (!in.take(IMPEDANCE_HEAD + word + "\n")) {
+                return "the impedance word " + quoted(word) + " was not refused: " + quoted(in.rest);
+            }
+            return refused("impedance word");
+        }
+    }
     if (a == 1) {
         if (!in.take(PROMPT)) {
             return "no prompt: " + quoted(in.rest);
@@ -315,6 +324,12 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
         if (!in.take(STOP_TAIL)) {
             return "the stop message is cut: " + quoted(in.rest);
         }
+    } else if (in.take(FIRST_RECORD_STOP_HEAD)) {
+        std::string_view line = take_decimal(in);
+        if (line.empty() || line == "0" || !in.take(STOP_TAIL)) {
+            return "malformed stop message at the first record: " + quoted(in.rest);
+        }
+        report.first_record_line = std::atoll(std::string(line).c_str());
     }
     std::string_view count = take_decimal(in);
     if (count.empty()) {
@@ -325,6 +340,27 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
     if (!in.take(COUNT_TAIL)) {
         return "malformed count message: " + quoted(count) + quoted(in.rest);
     }
+    // A frequency is named only when a point was read, the first record's line only when none.
+    if (report.point_count == 0 && !report.stop_frequency.empty()) {
+        return "the stop message names a frequency, but no point was read";
+    }
+    if (report.point_count > 0 && report.first_record_line != 0) {
+        return "the stop message names the first record, but points were read";
+    }
+    if (in.take(NOISE_HEAD)) {
+        std::string_view line = take_decimal(in);
+        if (line.empty() || line == "0" || !in.take(NOISE_TAIL)) {
+            return "malformed note on noise parameters: " + quoted(in.rest);
+        }
+        report.noise_line = std::atoll(std::string(line).c_str());
+        if (report.port_count != 2 || report.point_count == 0 || !report.stop_frequency.empty()) {
+            return "noise parameters named for " + std::to_string(report.port_count) + " ports, " +
+                   std::to_string(report.point_count) + " points, or with a stop message";
+        }
+        if (in.rest.substr(0, ANNOUNCED_HEAD.size()) == ANNOUNCED_HEAD) {
+            return "noise parameters named in a version 2 file";
+        }
+    }
     if (in.take(ANNOUNCED_HEAD)) {
         std::string_view announced = take_digits(in);
         if (announced.empty() || (announced.size() > 1 && announced[0] == '0') || !in.take(ANNOUNCED_TAIL)) {
@@ -334,13 +370,14 @@ std::string check_console(std::string_view console, const RunSetting& setting, i
             return "the announced count is the count read, and still a warning";
         }
     }
+    // No point read: the run converts nothing, and an existing library stays.
+    if (report.point_count == 0) {
+        return refused("no point read");
+    }
     if (in.take(VALUES_BEYOND_HEAD)) {
         std::string_view line = take_decimal(in);
         if (line.empty() || line == "0" || !in.take(VALUES_BEYOND_TAIL)) {
             return "malformed warning of values beyond a record: " + quoted(in.rest);
-        }
-        if (report.point_count == 0) {
-            return "values beyond a record, but no record was kept";
         }
     }
     if (in.take(CANNOT_WRITE)) {
@@ -428,9 +465,13 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
         return at_line(index, z_line, "text after the last impedance");
     }
     // After the dialogue the ports take the file's references, which may differ per port:
-    // the impedance line is then the only account of them.
+    // the impedance line is then the only account of them. Whichever the impedances are,
+    // each is finite and above 0 (one below 5e-7 shows as 0).
     for (int port = 1; port <= n; ++port) {
         const std::size_t p = static_cast<std::size_t>(port - 1);
+        if (z_text[p][0] == '-' || is_non_finite_word(z_text[p].substr(z_text[p].find_first_not_of(' ')))) {
+            return at_line(index, z_line, "an impedance that is no positive finite number");
+        }
         if (!impedances.empty() && std::isfinite(impedances[p]) && !agrees(number_of(z_text[p]), impedances[p])) {
             return at_line(index, z_line, "impedance differs from the command line's word");
         }
@@ -582,8 +623,7 @@ std::string check_library_file(std::string_view file, std::string_view subcircui
 
     // The stop message names the last accepted frequency, which is the last row's.
     if (!report.stop_frequency.empty()) {
-        std::string_view last = points == 0 ? std::string_view(" 0.000000e+000")
-                                            : lines[first_rows + points - 1].substr(2, 14);
+        std::string_view last = lines[first_rows + points - 1].substr(2, 14);
         if (report.stop_frequency != last) {
             return "the stop message shows " + quoted(report.stop_frequency) + " but the last point is " +
                    quoted(last);
@@ -632,4 +672,135 @@ double number_in_word(std::string_view word)
         }
     }
     return std::strtod(std::string(word.substr(start, end - start)).c_str(), nullptr);
+}
+
+bool is_impedance_word(std::string_view word)
+{
+    std::size_t i = 0;
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) {
+        ++i;
+    }
+    std::size_t digits = 0;
+    while (i < word.size() && is_digit(word[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < word.size() && word[i] == '.') {
+        ++i;
+        while (i < word.size() && is_digit(word[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < word.size() && (word[j] == '+' || word[j] == '-')) {
+            ++j;
+        }
+        // An exponent without digits is none, and the word then holds more than a number.
+        if (j == word.size() || !is_digit(word[j])) {
+            return false;
+        }
+        while (j < word.size() && is_digit(word[j])) {
+            ++j;
+        }
+        i = j;
+    }
+    std::string unit;
+    for (char c : word.substr(i)) {
+        unit += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    if (!unit.empty() && unit != "ohm" && unit != "ohms") {
+        return false;
+    }
+    const double value = std::strtod(std::string(word.substr(0, i)).c_str(), nullptr);
+    return std::isfinite(value) && value > 0.0;
+}
+
+namespace {
+
+bool is_blank_byte(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// How many numbers stand on `line` before a "!" or its end, with only blanks between and
+// around them, each taken as the reader takes one: a sign, digits with at most one full
+// stop, and after them an "e" with an optional sign and digits; -1 when anything else
+// stands there.
+int numbers_on_line(std::string_view line)
+{
+    int count = 0;
+    std::size_t i = 0;
+    for (;;) {
+        while (i < line.size() && is_blank_byte(line[i])) {
+            ++i;
+        }
+        if (i == line.size() || line[i] == '!') {
+            return count;
+        }
+        if (line[i] == '+' || line[i] == '-') {
+            ++i;
+        }
+        std::size_t digits = 0;
+        while (i < line.size() && is_digit(line[i])) {
+            ++i;
+            ++digits;
+        }
+        if (i < line.size() && line[i] == '.') {
+            ++i;
+            while (i < line.size() && is_digit(line[i])) {
+                ++i;
+                ++digits;
+            }
+        }
+        if (digits == 0) {
+            return -1;
+        }
+        if (i < line.size() && (line[i] == 'e' || line[i] == 'E')) {
+            ++i;
+            if (i < line.size() && (line[i] == '+' || line[i] == '-')) {
+                ++i;
+            }
+            while (i < line.size() && is_digit(line[i])) {
+                ++i;
+            }
+        }
+        ++count;
+    }
+}
+
+}  // namespace
+
+std::string check_named_lines(std::string_view input, const ConsoleReport& report)
+{
+    // The text the reader sees: nothing from a 0x1A on; a CR before a LF is a blank to it.
+    input = input.substr(0, input.find('\x1A'));
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = input.find('\n', start);
+        lines.push_back(input.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    if (report.first_record_line > static_cast<long long>(lines.size())) {
+        return "the stop message names line " + std::to_string(report.first_record_line) + " of " +
+               std::to_string(lines.size());
+    }
+    if (report.noise_line != 0) {
+        if (report.noise_line > static_cast<long long>(lines.size())) {
+            return "the noise parameters begin on line " + std::to_string(report.noise_line) + " of " +
+                   std::to_string(lines.size());
+        }
+        const std::string_view line = lines[static_cast<std::size_t>(report.noise_line - 1)];
+        if (numbers_on_line(line) != 5) {
+            return "the noise parameters' line holds other than five numbers: " + quoted(line);
+        }
+    }
+    return {};
 }

@@ -6,6 +6,7 @@
 #include "model/points.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 enum class DataFormat { DB, MA, RI };
@@ -20,6 +21,13 @@ enum class ParameterKind { S, Y, Z, H, G };
 
 // One impedance or reference per port, port p's at index p - 1.
 using PortValues = std::array<double, MAX_PORTS>;
+
+// An impedance or a reference that a model can be built on: 0, negative or infinite
+// ohms give resistors that no simulator takes, or none at all.
+inline bool is_resistance(double ohms)
+{
+    return ohms > 0.0 && ohms < std::numeric_limits<double>::infinity();
+}
 
 struct NetworkData {
     int port_count = 0;

@@ -10,16 +10,19 @@ enum class RefusalKind {
     NO_ROOM_TO_START,  // the run's own storage could not be had; no text of its own
     USAGE,             // the command line is no conversion
     PORT_COUNT,        // the dialogue's answer is no port count
+    BAD_IMPEDANCE,     // datum: the command-line word that is no positive number of ohms
     CANNOT_OPEN,
     PORTS_MISMATCH,    // datum: the port count the file announces
     WOULD_OVERWRITE,
     NO_OPTION_LINE,
-    BAD_FORMAT,        // the option line holds a word that is no option, or a count of
-                       // references that fits no port count
+    BAD_FORMAT,        // the option line holds a word that is no option, a reference
+                       // that is no positive finite number, or a count of references
+                       // that fits no port count
     PORTS_MISSING,     // a version 2 file without [Number of Ports]
     MIXED_MODE,        // [Mixed-Mode Order]
     NOT_UNDERSTOOD,    // datum: the keyword or the line of a version 2 file
     NO_MEMORY,
+    NO_POINTS,         // not one record converted; the count message has said so
     CANNOT_WRITE,
 };
 

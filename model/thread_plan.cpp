@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <exception>
 
 namespace {
 
@@ -22,7 +23,11 @@ ThreadPlan thread_plan_for(const char* threads_setting)
     ThreadPlan plan;
     plan.least_parallel_bytes = LEAST_PARALLEL_BYTES;
     plan.bytes_per_thread = BYTES_PER_THREAD;
-    plan.threads = static_cast<int>(std::min<std::size_t>(usable_cores().size(), MOST_THREADS));
+    try {
+        plan.threads = static_cast<int>(std::min<std::size_t>(usable_cores().size(), MOST_THREADS));
+    } catch (const std::exception&) {
+        plan.threads = 1;  // no memory even for the list of the cores
+    }
     if (threads_setting != nullptr) {
         const char* const end = threads_setting + std::strlen(threads_setting);
         int count = 0;

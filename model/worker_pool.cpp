@@ -2,38 +2,39 @@
 
 #include "model/host.h"
 
-#include <system_error>
+#include <exception>
 
 WorkerPool::WorkerPool(int threads)
 {
     if (threads <= 1) {
         return;
     }
-    // Each helper on a core of its own, the calling thread's last: a thread left to the
-    // system starts on its parent's core and waits there for milliseconds.
-    cores_ = usable_cores();
-    const int own = current_core();
-    std::vector<int> order;
-    for (int core : cores_) {
-        if (core != own) {
-            order.push_back(core);
-        }
-    }
-    if (order.size() < cores_.size()) {
-        order.push_back(own);
-    }
-    for (int index = 1; index < threads; ++index) {
-        helpers_.push_back(std::make_unique<Helper>());
-    }
-    Helper& first = *helpers_.front();
+    // The helpers are a gain, not a need: where the memory or the threads cannot be had,
+    // every job runs on the calling thread.
     try {
+        // Each helper on a core of its own, the calling thread's last: a thread left to
+        // the system starts on its parent's core and waits there for milliseconds.
+        cores_ = usable_cores();
+        const int own = current_core();
+        std::vector<int> order;
+        for (int core : cores_) {
+            if (core != own) {
+                order.push_back(core);
+            }
+        }
+        if (order.size() < cores_.size()) {
+            order.push_back(own);
+        }
+        for (int index = 1; index < threads; ++index) {
+            helpers_.push_back(std::make_unique<Helper>());
+        }
+        // The last that can fail: nothing is started before it.
+        Helper& first = *helpers_.front();
         first.thread = std::thread(&WorkerPool::serve, this, 1, order);
-    } catch (const std::system_error&) {
-        // No helper at all: every job runs on the calling thread.
+        place(first, order.front());
+    } catch (const std::exception&) {
         helpers_.clear();
-        return;
     }
-    place(first, order.front());
 }
 
 void WorkerPool::place(Helper& helper, int core)
@@ -51,7 +52,7 @@ void WorkerPool::start_others(const std::vector<int>& order)
         Helper& helper = *helpers_[index - 1];
         try {
             helper.thread = std::thread(&WorkerPool::serve, this, static_cast<int>(index), std::vector<int>{});
-        } catch (const std::system_error&) {
+        } catch (const std::exception&) {
             // The jobs are shared out among the threads there are.
             break;
         }

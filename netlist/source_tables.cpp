@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <memory>
 #include <new>
@@ -243,57 +244,70 @@ bool write_tables_in_pieces(OutputStream& out, const NetworkData& network, Worke
     pieces.rows_per_piece = (count - 1) / pieces.pieces_per_block + 1;
     pieces.blocks = ports * ports;
     const auto piece_count = static_cast<std::size_t>(pieces.blocks) * static_cast<std::size_t>(pieces.pieces_per_block);
-    pieces.states.resize(unwrap ? piece_count : 0);
     const auto capacity = TABLE_ROW_SIZE * static_cast<std::size_t>(pieces.rows_per_piece);
     auto series_of = [&](int block) { return points.series(block / ports + 1, block % ports + 1); };
-
-    PieceRing ring(static_cast<std::size_t>(pool.size()) + 1, capacity, PIECE_ROOM, piece_count,
-                   [&](std::size_t index, char* into) {
-                       const int block = static_cast<int>(index / static_cast<std::size_t>(pieces.pieces_per_block));
-                       const int piece = static_cast<int>(index % static_cast<std::size_t>(pieces.pieces_per_block));
-                       const int first = 1 + piece * pieces.rows_per_piece;
-                       const int last = std::min(count, first + pieces.rows_per_piece - 1);
-                       Unwrapping state = unwrap ? pieces.states[index] : Unwrapping{};
-                       return form_rows(into, points, series_of(block), frequency_fields.get(), first, last,
-                                        unwrap, state);
-                   });
-    if (!ring.ready()) {
-        return false;
-    }
-
-    // First the frequency fields and the unwrapping at each piece, then the pieces.
     const int field_tasks = (count - 1) / FIELDS_PER_TASK + 1;
     const int first_tasks = (unwrap ? pieces.blocks : 0) + field_tasks;
     std::atomic<int> next_task{0};
-    pool.run([&](int) {
-        for (int task = next_task++; task < first_tasks; task = next_task++) {
-            if (task < field_tasks) {
-                const int first = 1 + task * FIELDS_PER_TASK;
-                form_frequency_fields(frequency_fields.get(), points, first, std::min(count, first + FIELDS_PER_TASK - 1));
-            } else {
-                const int block = task - field_tasks;
-                note_piece_states(series_of(block), count, pieces.rows_per_piece,
-                                  pieces.states.data() + static_cast<std::size_t>(block) * static_cast<std::size_t>(pieces.pieces_per_block));
+
+    // Everything that takes memory is taken before a byte is written, so that without it
+    // the tables can still be written serially.
+    std::unique_ptr<PieceRing> ring;
+    std::function<void(int)> first_job;
+    std::function<void(int)> piece_job;
+    try {
+        pieces.states.resize(unwrap ? piece_count : 0);
+        ring = std::make_unique<PieceRing>(
+            static_cast<std::size_t>(pool.size()) + 1, capacity, PIECE_ROOM, piece_count,
+            [&](std::size_t index, char* into) {
+                const int block = static_cast<int>(index / static_cast<std::size_t>(pieces.pieces_per_block));
+                const int piece = static_cast<int>(index % static_cast<std::size_t>(pieces.pieces_per_block));
+                const int first = 1 + piece * pieces.rows_per_piece;
+                const int last = std::min(count, first + pieces.rows_per_piece - 1);
+                Unwrapping state = unwrap ? pieces.states[index] : Unwrapping{};
+                return form_rows(into, points, series_of(block), frequency_fields.get(), first, last, unwrap, state);
+            });
+        // First the frequency fields and the unwrapping at each piece, then the pieces.
+        first_job = [&](int) {
+            for (int task = next_task++; task < first_tasks; task = next_task++) {
+                if (task < field_tasks) {
+                    const int first = 1 + task * FIELDS_PER_TASK;
+                    form_frequency_fields(frequency_fields.get(), points, first,
+                                          std::min(count, first + FIELDS_PER_TASK - 1));
+                } else {
+                    const int block = task - field_tasks;
+                    note_piece_states(series_of(block), count, pieces.rows_per_piece,
+                                      pieces.states.data() + static_cast<std::size_t>(block) *
+                                                                 static_cast<std::size_t>(pieces.pieces_per_block));
+                }
             }
-        }
-    });
+        };
+        piece_job = [&](int thread) {
+            PieceRing& pieces_ring = *ring;
+            if (thread != 0) {
+                pieces_ring.form_pieces();
+                return;
+            }
+            std::size_t index = 0;
+            for (int block = 0; block < pieces.blocks; ++block) {
+                write_block_head(out, network, block / ports + 1, block % ports + 1);
+                for (int piece = 0; piece < pieces.pieces_per_block; ++piece, ++index) {
+                    const FormedPiece formed = pieces_ring.take(index);
+                    write_piece(out, formed.data, formed.size, formed.room);
+                    pieces_ring.give_back(index);
+                }
+                write_text(out, "\n");
+            }
+        };
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (!ring->ready()) {
+        return false;
+    }
+    pool.run(first_job);
     // The pool's last job: its helpers end with their last piece, not after the writer.
-    pool.run_last([&](int thread) {
-        if (thread != 0) {
-            ring.form_pieces();
-            return;
-        }
-        std::size_t index = 0;
-        for (int block = 0; block < pieces.blocks; ++block) {
-            write_block_head(out, network, block / ports + 1, block % ports + 1);
-            for (int piece = 0; piece < pieces.pieces_per_block; ++piece, ++index) {
-                const FormedPiece formed = ring.take(index);
-                write_piece(out, formed.data, formed.size, formed.room);
-                ring.give_back(index);
-            }
-            write_text(out, "\n");
-        }
-    });
+    pool.run_last(piece_job);
     return true;
 }
 

@@ -23,15 +23,26 @@ TEST(Arguments, TheInputAloneAsksForThePortCount)
 
 TEST(Arguments, OneImpedancePerPort)
 {
-    const Result<Arguments> parsed = parse({"amp.s3p", "50", "75ohm", "abc"});
+    const Result<Arguments> parsed = parse({"amp.s3p", "50", "75ohm", "1e2"});
     ASSERT_TRUE(parsed.ok());
     const Arguments& arguments = parsed.value();
     EXPECT_EQ(arguments.port_count, 3);
     ASSERT_TRUE(arguments.impedances.has_value());
     EXPECT_EQ((*arguments.impedances)[0], 50.0);
     EXPECT_EQ((*arguments.impedances)[1], 75.0);
-    EXPECT_EQ((*arguments.impedances)[2], 0.0);  // no number: 0 ohms
+    EXPECT_EQ((*arguments.impedances)[2], 100.0);
     EXPECT_EQ((*arguments.impedances)[3], 0.0);  // no such port
+}
+
+// The first word that is no impedance refuses the run and is named as typed; a wrong
+// count of words is the usage text first.
+TEST(Arguments, FirstWordThatIsNoImpedanceRefuses)
+{
+    const Result<Arguments> parsed = parse({"amp.s3p", "50", "5O", "abc"});
+    ASSERT_FALSE(parsed.ok());
+    EXPECT_EQ(parsed.refusal().kind, RefusalKind::BAD_IMPEDANCE);
+    EXPECT_EQ(parsed.refusal().datum, "5O");
+    EXPECT_EQ(parse({"amp.s2p", "0"}).refusal().kind, RefusalKind::USAGE);
 }
 
 TEST(Arguments, OtherCountsOfWordsAreTheUsage)
@@ -52,12 +63,28 @@ TEST(Arguments, ImpedanceWords)
 {
     struct Case {
         const char* word;
-        double ohms;
+        double ohms;  // 0: refused
     };
-    const Case cases[] = {{"50", 50.0}, {"75ohm", 75.0}, {" 25", 25.0}, {"1e2", 100.0},
-                          {"abc", 0.0}, {"", 0.0},       {"-5", -5.0}};
+    const Case cases[] = {
+        {"50", 50.0},         {"75ohm", 75.0},   {"75OHMS", 75.0},   {"75Ohm", 75.0},  {"1e2", 100.0},
+        {"+50", 50.0},        {"50.", 50.0},     {".5", 0.5},        {"2.5E-1ohm", 0.25},
+        {"1e-300", 1e-300},   {"1.7e308", 1.7e308},
+        {"5O", 0.0},          {"abc", 0.0},      {"", 0.0},          {"0", 0.0},       {"-50", 0.0},
+        {"nan", 0.0},         {"inf", 0.0},      {"1e999", 0.0},     {"1e-999", 0.0},  {"-0", 0.0},
+        {" 50", 0.0},         {"50 ", 0.0},      {"50 ohm", 0.0},    {"50ohmss", 0.0}, {"50oh", 0.0},
+        {"ohm", 0.0},         {"50e", 0.0},      {"50e+", 0.0},      {"50eohm", 0.0},  {".", 0.0},
+        {"0x10", 0.0},        {"50,5", 0.0},     {"5e1e1", 0.0},     {"--5", 0.0},
+    };
     for (const Case& c : cases) {
-        EXPECT_EQ(impedance_from_word(c.word), c.ohms) << c.word;
+        const Result<double> ohms = impedance_from_word(c.word);
+        if (c.ohms > 0.0) {
+            ASSERT_TRUE(ohms.ok()) << c.word;
+            EXPECT_EQ(ohms.value(), c.ohms) << c.word;
+        } else {
+            ASSERT_FALSE(ohms.ok()) << c.word;
+            EXPECT_EQ(ohms.refusal().kind, RefusalKind::BAD_IMPEDANCE) << c.word;
+            EXPECT_EQ(ohms.refusal().datum, c.word);
+        }
     }
 }
 

@@ -145,8 +145,9 @@ TEST(CircuitCheck, FilesOfTheReadersRulesAreReproduced)
                                             return n % 3 == 2 ? edited + "\n   \t! between records\n" : edited;
                                         }),
          12},
-        {"a comment directly after each number", 2,
-         edited_records(generated_touchstone(2, "DB", "kHz", 12, 104),
+        // A record of 1 or 2 ports lies on one line; from 3 ports on, it may be broken anywhere.
+        {"a comment directly after each number", 3,
+         edited_records(generated_touchstone(3, "DB", "kHz", 12, 104),
                         [](const std::string& line, int) {
                             std::string edited;
                             for (char c : line) edited += c == ' ' ? std::string("!x\n") : std::string(1, c);

@@ -5,6 +5,7 @@
 #include "support/conversion.h"
 #include "support/expected_texts.h"
 #include "support/record_files.h"
+#include "support/run_check.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,10 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
-
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -112,6 +114,7 @@ struct RealFileRun {
     std::size_t points;
     const char* impedance;    // as the impedance comment line shows it for every port
     std::string stop = {};    // the reader's stop message, where the records end early
+    std::string noise = {};   // the note after the count message, where noise data ends them
 };
 
 // Every real file converts through the port-count dialogue. Each library must be whole:
@@ -123,9 +126,8 @@ TEST(EndToEnd, RealFilesConvert)
     const RealFileRun runs[] = {
         {"ro,1.s1p", 1, 201, "50.000000"},
         {"RS_ZVR_1.20_beta_f.s2p", 2, 1, "50.000000"},
-        // The noise block starts again at 400 MHz: the reading stops there.
-        {"BFU520_05V0_010mA_NF_SP.s2p", 2, 37, "50.000000",
-         stop_message(" 2.000000e+009")},
+        // The noise block starts again at 400 MHz: the network data ends there.
+        {"BFU520_05V0_010mA_NF_SP.s2p", 2, 37, "50.000000", {}, noise_message(58)},
         // No "R" on the option line: the Touchstone reference of 50 ohms.
         {"hfss_twoport.s2p", 2, 101, "50.000000"},
         {"Clarity_example.S2P", 2, 40, "50.000000"},
@@ -144,7 +146,7 @@ TEST(EndToEnd, RealFilesConvert)
         Conversion conversion =
             convert_file(dir, run.name, touchstone, {}, std::to_string(run.ports) + "\n", library_name);
         EXPECT_EQ(conversion.run.exit_status, 0);
-        EXPECT_EQ(conversion.run.out, BANNER + PROMPT + "\n" + run.stop + count_message(run.points) + COMPLETED);
+        EXPECT_EQ(conversion.run.out, BANNER + PROMPT + "\n" + run.stop + count_message(run.points) + run.noise + COMPLETED);
         EXPECT_EQ(read_file(dir.file(run.name)), touchstone) << "the input must stay as it was";
 
         const std::string& library = conversion.library;
@@ -214,10 +216,9 @@ TEST(EndToEnd, ReaderRules)
          one_port_library("one", {"* MHz S MA R 50"}, "50.000000", OHMS_50,
                           {"+( 0.000000e+000, 5.000000e-001, 0.000000e+000)"})},
         {"a negative first frequency", "# MHz S MA R 50\n-1 0.5 0\n",
-         asked + stop_message(" 0.000000e+000") + count_message(0) + COMPLETED,
-         one_port_library("one", {"* MHz S MA R 50"}, "50.000000", OHMS_50, {})},
+         asked + first_record_stop_message(2) + count_message(0) + NO_DATA, ""},
         {"comments everywhere, a byte-order mark, words in another order",
-         "\xEF\xBB\xBF! bom\n# MHz MA S R 50.0\n\n! # GHz in a later comment\n100 0.5!x\n  -170 ! end\n\t! between\n"
+         "\xEF\xBB\xBF! bom\n# MHz MA S R 50.0\n\n! # GHz in a later comment\n100 0.5 -170!x\n  \t! between\n"
          "200 0.4 170!",
          asked + count_message(2) + COMPLETED,
          one_port_library("one", {"* bom", "* MHz MA S R 50.0"}, "50.000000", OHMS_50, load_rows)},
@@ -235,8 +236,7 @@ TEST(EndToEnd, ReaderRules)
          ".SUBCKT one 1 2 \r\n* MHz RI!x\r\n* Z1=50.000000\r\n\r\n" + OHMS_50 +
              "\r\n*S11 FREQ REAL IMAG\r\nE11 11 2 FREQ {V(10,2)}= R_I\r\n"
              "+( 1.000000e+008, 5.000000e-001,-1.700000e+002)\r\n\r\n.ENDS\r\n"},
-        {"no record after the header", "# MHz S MA R 50\n\n! nothing\n", asked + count_message(0) + COMPLETED,
-         one_port_library("one", {"* MHz S MA R 50"}, "50.000000", OHMS_50, {})},
+        {"no record after the header", "# MHz S MA R 50\n\n! nothing\n", asked + count_message(0) + NO_DATA, ""},
         {"values beyond a record", "! c\n# MHz S MA R 50\n100 0.5 -170 ! ok\n200 0.4 170 0.3 9\n300 0.4 170 8\n",
          asked + count_message(3) + values_beyond_message(4) + COMPLETED,
          one_port_library("one", {"* c", "* MHz S MA R 50"}, "50.000000", OHMS_50,
@@ -593,6 +593,12 @@ TEST(EndToEnd, Version2Refusals)
          "Version 2 file not understood: [Reference] 50 50 50\n"},
         {"[Reference] with a word", head + ports + "[Reference] 50\nfifty\n" + data,
          "Version 2 file not understood: [Reference]\n"},
+        {"[Reference] of 0 ohms", head + ports + "[Reference] 50 0\n" + data,
+         "Version 2 file not understood: [Reference] 50 0\n"},
+        {"[Reference] below 0 on its next line", head + ports + "[Reference] 50\n-75\n" + data,
+         "Version 2 file not understood: [Reference]\n"},
+        {"[Reference] infinite", head + ports + "[Reference] 1e999 50\n" + data,
+         "Version 2 file not understood: [Reference] 1e999 50\n"},
         {"[Matrix Format] other", head + ports + "[Matrix Format] Diagonal\n" + data,
          "Version 2 file not understood: [Matrix Format] Diagonal\n"},
         {"an unknown keyword", head + ports + "[Port Impedance] 50\n" + data,
@@ -611,16 +617,171 @@ TEST(EndToEnd, Version2Refusals)
     }
 
     // Without [Version] as its first line that is neither empty nor a comment, a file is
-    // read as version 1: the first keyword after the option line stops the reading.
-    for (const std::string& touchstone : {"! c\n# MHz S RI R 50\n[Version] 2.0\n" + ports + data,
-                                          "1\n[Version] 2.0\n# MHz S RI R 50\n" + ports + data,
-                                          "[Version 2.0\n# MHz S RI R 50\n" + ports + data}) {
+    // read as version 1: the first keyword after the option line stops the reading, and
+    // with no point read the run is refused.
+    const std::pair<std::string, long long> version_1_files[] = {
+        {"! c\n# MHz S RI R 50\n[Version] 2.0\n" + ports + data, 3},
+        {"1\n[Version] 2.0\n# MHz S RI R 50\n" + ports + data, 4},
+        {"[Version 2.0\n# MHz S RI R 50\n" + ports + data, 3},
+    };
+    for (const auto& [touchstone, line] : version_1_files) {
         SCOPED_TRACE(touchstone);
         TempDir dir;
         Conversion conversion = convert_file(dir, "v2.s2p", touchstone, {"50", "50"}, "", "v2.lib");
         EXPECT_EQ(show_bytes(conversion.run.out),
-                  show_bytes(BANNER + stop_message(" 0.000000e+000") + count_message(0) + COMPLETED));
+                  show_bytes(BANNER + first_record_stop_message(line) + count_message(0) + NO_DATA));
+        EXPECT_EQ(conversion.run.exit_status, 1);
+        EXPECT_FALSE(file_exists(dir.file("v2.lib")));
     }
+}
+
+namespace {
+
+const std::string ASKED = PROMPT + "\n";
+// A 1-port file of two points and its option line, in the unit of ROW_100_MHZ.
+const std::string LOAD_POINTS = "100 0.5 -170\n200 0.4 170\n";
+
+void check_runs(const std::vector<RunCase>& runs)
+{
+    for (const RunCase& run : runs) {
+        check_run(run);
+    }
+}
+
+}  // namespace
+
+// A reference of the option line or of [Reference] is a resistance: 0, below 0 or
+// infinite refuses the file, whose earlier library stays; the option line's prefix rule
+// stays.
+TEST(EndToEnd, ReferencesArePositiveFiniteOhms)
+{
+    auto one_port = [](const char* label, const std::string& option_line, const std::string& console,
+                       const std::string& library) {
+        return with_earlier_library(label, "one.s1p", option_line + "\n" + LOAD_POINTS, {"one.s1p"}, "1\n",
+                                    ASKED + console, "one.lib", library);
+    };
+    const std::vector<std::string> load_rows = {ROW_100_MHZ, ROW_200_MHZ};
+    const std::string amp_with_r0 = "# GHz S MA R 0\n1 0.5 -10 0.9 20 0.01 30 0.4 -40\n";
+    check_runs({
+        one_port("R 50OHM is 50", "# MHz S MA R 50OHM", count_message(2) + COMPLETED,
+                 one_port_library("one", {"* MHz S MA R 50OHM"}, "50.000000", OHMS_50, load_rows)),
+        one_port("R 0", "# MHz S MA R 0", BAD_FORMAT_WORD + NO_DATA, ""),
+        one_port("R 0.0OHM", "# MHz S MA R 0.0OHM", BAD_FORMAT_WORD + NO_DATA, ""),
+        one_port("R -50", "# MHz S MA R -50", BAD_FORMAT_WORD + NO_DATA, ""),
+        one_port("R 1e999", "# MHz S MA R 1e999", BAD_FORMAT_WORD + NO_DATA, ""),
+        one_port("R 1e-999", "# MHz S MA R 1e-999", BAD_FORMAT_WORD + NO_DATA, ""),
+        one_port("the last R counts", "# MHz S MA R 50 R 0", BAD_FORMAT_WORD + NO_DATA, ""),
+        // Typed impedances do not make a bad reference good.
+        with_earlier_library("R 0 with typed impedances", "amp.s2p", amp_with_r0, {"amp.s2p", "50", "50"}, "",
+                             BAD_FORMAT_WORD + NO_DATA, "amp.lib", ""),
+        with_earlier_library("R 50 -50 for 2 ports", "amp.s2p",
+                             "# GHz S MA R 50 -50\n1 0.5 -10 0.9 20 0.01 30 0.4 -40\n", {"amp.s2p"}, "2\n",
+                             ASKED + BAD_FORMAT_WORD + NO_DATA, "amp.lib", ""),
+        with_earlier_library("[Reference] 0", "one.s1p",
+                             "[Version] 2.0\n# MHz S MA R 50\n[Number of Ports] 1\n[Number of Frequencies] 2\n"
+                             "[Reference] 0\n[Network Data]\n" + LOAD_POINTS,
+                             {"one.s1p"}, "1\n", ASKED + not_understood_message("[Reference] 0") + NO_DATA, "one.lib",
+                             ""),
+    });
+}
+
+// When no record is converted the run is refused after its count message, and an
+// earlier library keeps its bytes; a stop message then names the first record's line.
+TEST(EndToEnd, NoConversionWithoutAPoint)
+{
+    auto one_port = [](const char* label, const std::string& touchstone, const std::string& console) {
+        return with_earlier_library(label, "one.s1p", touchstone, {"one.s1p"}, "1\n", ASKED + console, "one.lib", "");
+    };
+    const std::string refused = count_message(0) + NO_DATA;
+    check_runs({
+        one_port("the option line only", "# MHz S MA R 50\n", refused),
+        one_port("comment and empty lines only", "! c\n# MHz S MA R 50\n! d\n\n  \n! e\n", refused),
+        one_port("a lone broken record", "! c\n# MHz S MA R 50\n\n100 0.5\n", first_record_stop_message(4) + refused),
+        one_port("text where the first frequency belongs", "# MHz S MA R 50\r\nfreq mag ang\r\n" + LOAD_POINTS,
+                 first_record_stop_message(2) + refused),
+        one_port("a negative first frequency", "# MHz S MA R 50\n-100 0.5 -170\n",
+                 first_record_stop_message(2) + refused),
+        // Four impedances make 4 ports of a 2-port file named without .sNp: its first
+        // record lacks numbers.
+        with_earlier_library("a wrong port count", "amp.dat", AMP, {"amp.dat", "50", "50", "50", "50"}, "",
+                             first_record_stop_message(3) + refused, "amp.lib", ""),
+        // The note of a version 2 file's announced count still comes.
+        one_port("version 2, no record before [End]",
+                 "[Version] 2.0\n# MHz S MA R 50\n[Number of Ports] 1\n[Number of Frequencies] 2\n[Network Data]\n"
+                 "[End]\n",
+                 count_message(0) + announced_message("2") + NO_DATA),
+    });
+}
+
+// A record of a 2-port (or 1-port) version 1 file lies on one line. One that ends early
+// is not stored, the reading stops after the point before it, and nothing of the next
+// line is taken: the library is the one of the file cut before the short line.
+TEST(EndToEnd, ShortRecordLineEndsTheReading)
+{
+    const std::string head = "! bench\n# GHz S MA R 50\n";
+    const std::string first = "1 0.5 -10 0.9 20 0.01 30 0.4 -40\n";
+    const std::string seven = "2 0.4 -20 0.8 10 0.02 40 0.3\n";
+    const std::string third = "3 0.3 -30 0.7 5 0.03 50 0.2 -60\n";
+    const std::string cut = library_of("amp.s2p", head + first, {"amp.s2p", "50", "50"}, "");
+    auto amp = [](const char* label, const std::string& touchstone, const std::string& console,
+                  const std::string& library) {
+        return with_earlier_library(label, "amp.s2p", touchstone, {"amp.s2p", "50", "50"}, "", console, "amp.lib",
+                                    library);
+    };
+    // The same 3-port points, one record to a line and broken over lines as it comes.
+    std::string three_port_lines = "# MHz S RI R 50\n";
+    std::string three_port_broken = three_port_lines;
+    for (int k = 1; k <= 3; ++k) {
+        std::string numbers;
+        for (int i = 1; i <= 18; ++i) {
+            numbers.append(" ").append(std::to_string(k * 100 + i));
+        }
+        three_port_lines += std::to_string(k) + numbers + "\n";
+        three_port_broken += std::to_string(k) + numbers.substr(0, 20) + "\n" + numbers.substr(20) + "\n";
+    }
+    check_runs({
+        amp("seven of eight numbers", head + first + seven + third,
+            stop_message(" 1.000000e+009") + count_message(1) + COMPLETED, cut),
+        amp("seven of eight, the last line", head + first + seven, stop_message(" 1.000000e+009") + count_message(1) + COMPLETED,
+            cut),
+        amp("broken over two lines", head + first + "2 0.4 -20 0.8 10\n 0.02 40 0.3 -50\n" + third,
+            stop_message(" 1.000000e+009") + count_message(1) + COMPLETED, cut),
+        amp("a comment inside the record", head + first + "2 0.4 -20 0.8 10 ! rest below\n0.02 40 0.3 -50\n",
+            stop_message(" 1.000000e+009") + count_message(1) + COMPLETED, cut),
+        amp("the first record short", head + seven + third, first_record_stop_message(3) + count_message(0) + NO_DATA,
+            ""),
+        with_earlier_library("3 ports read across lines", "net.s3p", three_port_broken, {"net.s3p"}, "3\n",
+                             ASKED + count_message(3) + COMPLETED, "net.lib",
+                             library_of("net.s3p", three_port_lines, {"net.s3p"}, "3\n")),
+    });
+}
+
+// The noise parameters of a transistor file end its network data: the S-parameters
+// before them are converted as from a file without them, and a note names their line.
+// Another port count keeps the stop message.
+TEST(EndToEnd, NoiseParametersEndTheNetworkData)
+{
+    const std::string transistor = read_file(test_data("BFU520_05V0_010mA_NF_SP.s2p"));
+    ASSERT_FALSE(transistor.empty());
+    // Its S-parameters end on line 53; the noise block starts on line 58, at 400 MHz.
+    std::size_t end_of_s = 0;
+    for (int line = 0; line < 53; ++line) {
+        end_of_s = transistor.find('\n', end_of_s) + 1;
+    }
+    const std::string s_only = transistor.substr(0, end_of_s);
+    const std::string noise = "! noise\n2 0.9 0.01 134 0.11 ! Fmin Gopt Rn\n2.5 0.8 0.05 162 0.09\n";
+    const std::string one_port = "# GHz S MA R 50\n1 0.5 -10\n3 0.4 -20\n";
+    check_runs({
+        with_earlier_library("the transistor file", "bfu.s2p", transistor, {"bfu.s2p"}, "2\n",
+                             ASKED + count_message(37) + noise_message(58) + COMPLETED, "bfu.lib",
+                             library_of("bfu.s2p", s_only, {"bfu.s2p"}, "2\n")),
+        with_earlier_library("a generated one", "amp.s2p", AMP + noise, {"amp.s2p", "50", "50"}, "",
+                             count_message(2) + noise_message(6) + COMPLETED, "amp.lib",
+                             library_of("amp.s2p", AMP, {"amp.s2p", "50", "50"}, "")),
+        with_earlier_library("1 port", "one.s1p", one_port + "2 0.9 0.01 134 0.11\n", {"one.s1p"}, "1\n",
+                             ASKED + stop_message(" 3.000000e+009") + count_message(2) + COMPLETED, "one.lib",
+                             library_of("one.s1p", one_port, {"one.s1p"}, "1\n")),
+    });
 }
 
 namespace {

@@ -191,6 +191,41 @@ TEST(NumberReader, CommentsAreWhiteSpaceInTheInput)
     EXPECT_FALSE(skip_to_number(*empty));
 }
 
+// A record that must lie on its line reads its numbers from that line only: the line's
+// end, a comment or the end of the input before a number gives none, and takes nothing
+// of what follows, also where blanks fill the block up to its end.
+TEST(NumberReader, NumbersOnTheirLine)
+{
+    struct Case {
+        std::string_view text;
+        double value;  // UNSET: none
+        std::string_view rest;
+    };
+    const Case cases[] = {
+        {" \t\v\f\r-2.5e1 3", -25.0, " 3"},
+        {"7\n", 7.0, "\n"},
+        {"\n5", UNSET, "\n5"},
+        {"  \n5", UNSET, "\n5"},
+        {"\r\n5", UNSET, "\n5"},
+        {" ! c\n5", UNSET, "! c\n5"},
+        {"!5", UNSET, "!5"},
+        {"", UNSET, ""},
+        {"   ", UNSET, ""},
+        {" x", UNSET, "x"},
+        {" 1e", 1.0, ""},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t pad : {std::size_t{0}, INPUT_BLOCK_SIZE - 2, INPUT_BLOCK_SIZE - 1}) {
+            const std::string bytes = std::string(pad, ' ') + std::string(c.text);
+            auto in = memory_stream(bytes);
+            double value = UNSET;
+            EXPECT_EQ(read_number_on_line(*in, value), c.value != UNSET) << show_bytes(c.text) << " " << pad;
+            EXPECT_EQ(value, c.value) << show_bytes(c.text) << " " << pad;
+            EXPECT_EQ(show_bytes(rest_of(*in)), show_bytes(c.rest)) << show_bytes(c.text) << " " << pad;
+        }
+    }
+}
+
 // Halfway between two doubles only a non-zero digit far past the 800th decides; the
 // longest numbers are longer than a block of the input and are still read whole.
 TEST(NumberReader, EveryDigitOfALongNumberCounts)

@@ -22,7 +22,8 @@ TEST(OptionLine, WordsInAnyOrderWithDefaults)
         {" GHz S MA R 50", GHZ, S, DataFormat::MA, {50}},
         {" hz s ri r 1e2", 1, S, DataFormat::RI, {100}},
         {" kHz S dB R 50OHM", 1000, S, DataFormat::DB, {50}},
-        {" mhz Y Ma R -25", 1000000, ParameterKind::Y, DataFormat::MA, {-25}},
+        {" mhz Y Ma R 25", 1000000, ParameterKind::Y, DataFormat::MA, {25}},
+        {" R 1e-300 1.7e308", GHZ, S, DataFormat::MA, {1e-300, 1.7e308}},
         {"\tGHZ \t Z  MA \v\f R\t75", GHZ, ParameterKind::Z, DataFormat::MA, {75}},
         // Any order.
         {" MHz MA S R 50.0", 1000000, S, DataFormat::MA, {50}},
@@ -67,10 +68,13 @@ TEST(OptionLine, WordsInAnyOrderWithDefaults)
 TEST(OptionLine, UnknownWordsAreRefused)
 {
     // A word that is none of the options, one that only begins with one, bytes that a
-    // locale might upper-case, and an "R" with no number after it.
+    // locale might upper-case, an "R" with no number after it, and references of 0,
+    // below 0 or beyond the doubles, alone or among others.
     for (std::string_view text : {" THz S MA R 50", " GHZ2 S MA", " GHz S XX", " GHz S DBM R 50", " R50",
                                   " GHz S M\xC1", " \xE0MA", " GHz S MA R fifty", " R (50+50j)", " R MA 50",
-                                  " R . 50", " R - 50", " GHz S MA 50", " GHz S MA R 50 ohm", " SS", " #"}) {
+                                  " R . 50", " R - 50", " GHz S MA 50", " GHz S MA R 50 ohm", " SS", " #",
+                                  " R 0", " R -50", " R 1e999", " R 1e-999", " R -0", " R 0OHM", " R 50 0",
+                                  " R 0 50", " R 50 75 -1 RI", " R 75 R 0", " R 1 2 3 4 5 6 7 8 0"}) {
         EXPECT_FALSE(read_option_words(text).accepted) << show_bytes(text);
     }
 }

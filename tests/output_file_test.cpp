@@ -1,5 +1,6 @@
 // The library on disk: only a completed conversion replaces what its name leads to; a
-// refused or failed run leaves an existing library's bytes and no file of its own.
+// refused or failed run leaves an existing library's bytes and no file of its own, and so
+// does a run ended by a signal.
 #include "app/output_file.h"
 
 #include "support/expected_texts.h"
@@ -7,12 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -241,6 +247,144 @@ TEST(OutputFile, FailedRenameRemovesTheTemporaryFile)
     EXPECT_FALSE(commit_library(library, *out));
     EXPECT_EQ(list_directory(dir.path()), std::vector<std::string>{"load.lib"});
     EXPECT_EQ(list_directory(dir.file("load.lib")), std::vector<std::string>{"occupied"});
+}
+
+// A 2-port file of a million points, about 38 MB: its library of about 196 MB keeps
+// the run busy long enough, even in a release build, to be signalled while it writes.
+std::string million_points()
+{
+    std::string text = "! generated\n# GHz S MA R 50\n";
+    text.reserve(40'000'000);
+    for (int k = 1; k <= 1'000'000; ++k) {
+        text += std::to_string(k);
+        text += " 0.5 -10 0.9 20 0.01 30 0.4 -40\n";
+    }
+    return text;
+}
+
+bool holds_temporary_file(const std::string& directory)
+{
+    for (const std::string& name : list_directory(directory)) {
+        if (name.rfind(".quorvel-", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A run ended by a signal while its temporary library exists leaves the directory as it
+// was, and its exit status still shows the signal. A signal the caller ignores (a run
+// started under nohup) stays ignored: that run completes.
+TEST(OutputFile, SignalledRunLeavesNoTemporaryFile)
+{
+    struct Case {
+        const char* what;
+        int signal_number;
+        bool ignored;  // by the process that starts the run
+    };
+    const Case cases[] = {
+        {"SIGTERM", SIGTERM, false},
+        {"SIGINT", SIGINT, false},
+        {"SIGHUP", SIGHUP, false},
+        {"SIGPIPE", SIGPIPE, false},
+        {"SIGHUP under nohup", SIGHUP, true},
+    };
+    const std::string input = million_points();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        write_file(dir.file("big.s2p"), input);
+        write_file(dir.file("big.lib"), OLD_LIBRARY);
+
+        const int null_fd = open("/dev/null", O_RDWR | O_CLOEXEC);
+        ASSERT_GE(null_fd, 0);
+        std::vector<std::string> words = {"big.s2p", "50", "50"};
+        std::string program = QUORVEL_BINARY;
+        if (c.ignored) {
+            words.insert(words.begin(), {"-c", "trap '' HUP; exec \"$0\" \"$@\"", QUORVEL_BINARY});
+            program = "/bin/sh";
+        }
+        // The other runs of this program ignore SIGPIPE, which a child would inherit.
+        struct sigaction by_default {};
+        by_default.sa_handler = SIG_DFL;
+        struct sigaction kept {};
+        sigaction(SIGPIPE, &by_default, &kept);
+        const pid_t pid = launch_program(program, words, dir.path(), null_fd, null_fd, STDERR_FILENO);
+        sigaction(SIGPIPE, &kept, nullptr);
+        close(null_fd);
+        ASSERT_GT(pid, 0);
+
+        int status = 0;
+        bool ended = false;
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!holds_temporary_file(dir.path()) && std::chrono::steady_clock::now() < give_up) {
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                ended = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        if (!ended) {
+            kill(pid, c.signal_number);
+            waitpid(pid, &status, 0);
+        }
+        ASSERT_FALSE(ended) << "the run ended before its temporary file was seen";
+
+        EXPECT_EQ(list_directory(dir.path()), (std::vector<std::string>{"big.lib", "big.s2p"}));
+        if (c.ignored) {
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            const std::string library = read_file(dir.file("big.lib"));
+            EXPECT_EQ(library.substr(0, 20), ".SUBCKT big 1 2 3 \r\n");
+            EXPECT_EQ(library.substr(library.size() - 9), "\r\n.ENDS\r\n");
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            EXPECT_EQ(WTERMSIG(status), c.signal_number);
+            EXPECT_EQ(show_bytes(read_file(dir.file("big.lib"))), show_bytes(OLD_LIBRARY));
+        }
+    }
+}
+
+// The handlers are there only while a temporary file is: before the library is opened
+// and after it is committed or abandoned, each signal has the disposition it had. One
+// the process ignores is never taken over.
+TEST(OutputFile, SignalHandlersOnlyWhileTheTemporaryFileExists)
+{
+    auto disposition = [](int signal_number) {
+        struct sigaction now {};
+        sigaction(signal_number, nullptr, &now);
+        return now.sa_handler;
+    };
+    const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction kept_pipe {};
+    sigaction(SIGPIPE, &ignore, &kept_pipe);
+
+    TempDir dir;
+    auto out = std::make_unique<OutputStream>();
+    for (bool complete : {false, true}) {
+        SCOPED_TRACE(complete ? "committed" : "abandoned");
+        std::map<int, void (*)(int)> before;
+        for (int s : signals) {
+            before[s] = disposition(s);
+        }
+        OutputFile library;
+        ASSERT_TRUE(open_library(library, *out, dir.file("load.lib")));
+        for (int s : {SIGINT, SIGTERM, SIGHUP}) {
+            EXPECT_NE(disposition(s), before[s]) << s;
+        }
+        EXPECT_EQ(disposition(SIGPIPE), SIG_IGN);
+        if (complete) {
+            EXPECT_TRUE(commit_library(library, *out));
+        } else {
+            abandon_library(library, *out);
+        }
+        for (int s : signals) {
+            EXPECT_EQ(disposition(s), before[s]) << s;
+        }
+    }
+    sigaction(SIGPIPE, &kept_pipe, nullptr);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void prepare_network(NetworkData& network, const TouchstoneHeader& header, int p
     if (!typed.empty()) {
         PortValues impedances{};
         for (std::size_t p = 0; p < typed.size(); ++p) {
-            impedances[p] = impedance_from_word(typed[p]);
+            impedances[p] = impedance_from_word(typed[p]).value();
         }
         arguments.impedances = impedances;
     }
@@ -72,17 +72,38 @@ std::string one_port_records(int count)
     return text;
 }
 
+
+// The header and the records of `bytes`, as the run reads them.
+RecordRun run_stage(std::string_view bytes, int port_count, const std::vector<std::string_view>& typed = {})
+{
+    RecordRun run;
+    auto in = std::make_unique<InputStream>();
+    auto header = std::make_unique<HeaderReader>();
+    open_input_memory(*in, bytes);
+    HeaderLineKind kind;
+    do {
+        kind = read_header_line(*header, *in, port_count).kind;
+    } while (kind == HeaderLineKind::COMMENT_LINE || kind == HeaderLineKind::OPTION_LINE ||
+             kind == HeaderLineKind::KEYWORD_LINE);
+    EXPECT_EQ(kind, HeaderLineKind::END_OF_HEADER);
+    run.header = header->result;
+    prepare_network(run.network, run.header, port_count, typed);
+    run.result = read_frequency_records(*in, run.header, run.network);
+    return run;
+}
+
 }  // namespace
 
 TEST(RecordReader, PairOrder)
 {
     for (int ports : {1, 2, 3, 8}) {
-        // Frequency 1, then the numbers 1, 2, 3 ... five to a line, each line ending in a
-        // comment, so that records run over several lines; then a second record at 2.
+        // Frequency 1, then the numbers 1, 2, 3 ...; from 3 ports on five to a line, each
+        // line ending in a comment, so that records run over several lines; then a second
+        // record at 2.
         std::string record = "1";
         int pairs = ports * ports;
         for (int i = 1; i <= 2 * pairs; ++i) {
-            record += i % 5 == 0 ? " ! row\n" : " ";
+            record += i % 5 == 0 && ports > 2 ? " ! row\n" : " ";
             record += std::to_string(i);
         }
         record += " ! rest of the last line\n";
@@ -153,8 +174,6 @@ TEST(RecordReader, HowTheReadingEnds)
         {"1 1 1\n  \n\n! c\n2 2 2\n", ENDED, {1, 2}},
         {"\n! c\n1 1 1\n", ENDED, {1}},
         {"\t! c\n\t! d\n1 1 1\n", ENDED, {1}},
-        {"1 1 ! c\n  1\n2 ! c\n2 2\n", ENDED, {1, 2}},
-        {"1.0!x\n1 1\n2!\n2!\n2!", ENDED, {1, 2}},
         {"1 1 1\n! 0 0 0", ENDED, {1}},
         // White space of any kind may follow the last record.
         {"1 1 1\n\t\t\n2 2 2\n", ENDED, {1, 2}},
@@ -166,8 +185,6 @@ TEST(RecordReader, HowTheReadingEnds)
         {"1 1 1\n2 2 2\n! no line feed", ENDED, {1, 2}},
         {"1 1 1\n\x1A" "0 2 2\n", ENDED, {1}},
         {"1 1 1\n2 2 2 ! c\x1A\n0 0 0", ENDED, {1, 2}},
-        // A record with too few numbers takes them from the next line, whose rest is lost.
-        {"1 1\n2 2 2\n3 3 3\n", ENDED, {1, 3}},
         // A record that lacks a number is not stored with zeros in its place.
         {"1 1 1\n2 2", stop_at_1, {1}},
         {"1 1 1\n2", stop_at_1, {1}},
@@ -216,9 +233,9 @@ TEST(RecordReader, ValuesBeyondARecord)
         {"1 1 1\n2 2 9", 1, 0},
         // A 2-port file read as one port: the rest of every line is left over.
         {"1 1 1 2 2 3 3 4 4\n2 1 1 2 2 3 3 4 4\n", 1, 1},
-        // A record broken over two lines whose second line goes on.
-        {"1 1 1 2 2\n3 3 4 4 7\n", 2, 2},
-        {"1 1 1 2 2\n3 3 4 4\n", 2, 0},
+        // A 3-port record broken over two lines whose second line goes on.
+        {"1 1 1 2 2 3 3 4 4 5 5\n6 6 7 7 8 8 9 9 7\n", 3, 2},
+        {"1 1 1 2 2 3 3 4 4 5 5\n6 6 7 7 8 8 9 9\n", 3, 0},
     };
     for (const Case& c : cases) {
         RecordRun run = run_records(c.bytes, c.ports);
@@ -230,6 +247,133 @@ TEST(RecordReader, ValuesBeyondARecord)
     RecordRun far = run_records(one_port_records(60000) + "60001 1 1 extra\n60002 1 1 extra\n");
     EXPECT_EQ(far.network.points.count(), 60002);
     EXPECT_EQ(far.result.values_beyond_line, 60001);
+}
+
+// A version 1 record of 1 or 2 ports lies on one line: one whose line ends before its
+// last number is not kept, the reading stops there, and nothing of the next line is
+// taken. From 3 ports on, and in version 2 files, a record runs over as many lines as
+// it takes.
+TEST(RecordReader, OneAndTwoPortRecordsLieOnOneLine)
+{
+    const std::string pairs = " 1 2 3 4 5 6 7 8";
+    struct Case {
+        const char* label;
+        int ports;
+        std::string bytes;
+        std::vector<double> points;
+        RecordEnding ending;
+        double stop_hz;
+    };
+    const Case cases[] = {
+        {"1 port, a number short", 1, "1 1 1\n2 2\n3 3 3\n", {1}, RecordEnding::STOPPED, 1e9},
+        {"1 port, the first record short", 1, "1 1\n2 2 2\n", {}, RecordEnding::STOPPED, 0},
+        {"1 port, a comment inside the record", 1, "1 1 ! c\n  1\n2 2 2\n", {}, RecordEnding::STOPPED, 0},
+        {"1 port, a comment directly after a number", 1, "1.0!x\n1 1\n", {}, RecordEnding::STOPPED, 0},
+        {"1 port, a comment after the record", 1, "1 1 1!x\n2 2 2 ! y\n", {1, 2}, RecordEnding::INPUT_ENDED, 0},
+        {"2 ports, seven numbers", 2, "1" + pairs + "\n2 1 2 3 4 5 6 7\n3" + pairs + "\n", {1},
+         RecordEnding::STOPPED, 1e9},
+        {"2 ports, broken after four numbers", 2, "1 1 2 3 4\n5 6 7 8\n2" + pairs + "\n", {},
+         RecordEnding::STOPPED, 0},
+        {"2 ports, the input ends inside the record", 2, "1" + pairs + "\n2 1 2", {1}, RecordEnding::STOPPED, 1e9},
+        {"2 ports, CR LF line ends", 2, "1" + pairs + "\r\n2 1 2 3\r\n4 5 6 7 8\r\n", {1},
+         RecordEnding::STOPPED, 1e9},
+        {"2 ports, tabs and a lone CR are blanks", 2, "1\t1\r2 3\t4 5 6 7 8\n", {1}, RecordEnding::INPUT_ENDED, 0},
+        {"3 ports over three lines", 3, "1 1 2 3 4 5 6\n 7 8 9 10 11 12\n 13 14 15 16 17 18\n", {1},
+         RecordEnding::INPUT_ENDED, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RecordRun run = run_records(c.bytes, c.ports);
+        EXPECT_EQ(frequencies(run.network), c.points);
+        EXPECT_EQ(run.result.ending, c.ending);
+        if (c.ending == RecordEnding::STOPPED) {
+            EXPECT_EQ(run.result.stop_frequency_hz, c.stop_hz);
+        }
+    }
+    // The point before the short record keeps its own numbers.
+    RecordRun run = run_records("1" + pairs + "\n2 1 2 3 4 5 6 7\n3" + pairs + "\n", 2);
+    ASSERT_EQ(run.network.points.count(), 1);
+    EXPECT_EQ(run.network.points.pair(1, 2, 2).second, 8.0);
+
+    // A version 2 file of 2 ports reads across lines.
+    RecordRun v2 = run_stage("[Version] 2.0\n# Hz S RI R 50\n[Number of Ports] 2\n[Two-Port Data Order] 21_12\n"
+                             "[Number of Frequencies] 2\n[Network Data]\n1 1 2 3 4\n5 6 7 8\n2" + pairs + "\n",
+                             2);
+    EXPECT_EQ(frequencies(v2.network), (std::vector<double>{1, 2}));
+    EXPECT_EQ(v2.result.ending, RecordEnding::INPUT_ENDED);
+}
+
+// When no record can be kept, the stop message names the line the first record begins
+// on, counting the input's lines from 1, the header's included.
+TEST(RecordReader, LineOfTheFirstRecord)
+{
+    struct Case {
+        std::string bytes;
+        int ports;
+        long long line;
+    };
+    const Case cases[] = {
+        {"! c\n# MHz S MA R 50\nabc\n", 1, 3},
+        {"# MHz S MA R 50\n! c\n\n\n  ! d\n\t-1 0.5 0\n", 1, 6},
+        {"# MHz S MA R 50\r\n\r\n1 0.5\r\n2 0.5 0\r\n", 1, 3},
+        {"# MHz S MA R 50\n1 1 2 3 4\n5 6 7 8\n", 2, 2},
+        // A 3-port record that lacks a number: the line it began on.
+        {"# MHz S MA R 50\n\n1 1 2 3 4 5 6\n7 8 9 10 11 12\n13 14\n", 3, 3},
+        {"# MHz Y RI R 50\n1 -1 0\n", 1, 2},  // a matrix without S
+        {"[Version] 2.0\n# Hz S RI R 50\n[Number of Ports] 1\n[Number of Frequencies] 1\n[Network Data]\n"
+         "[Reference] 50\n",
+         1, 6},
+    };
+    for (const Case& c : cases) {
+        RecordRun run = run_stage(c.bytes, c.ports);
+        EXPECT_EQ(run.network.points.count(), 0) << show_bytes(c.bytes);
+        EXPECT_EQ(run.result.ending, RecordEnding::STOPPED) << show_bytes(c.bytes);
+        EXPECT_EQ(run.result.first_record_line, c.line) << show_bytes(c.bytes);
+    }
+}
+
+// In a 2-port version 1 file, a line of exactly five numbers whose frequency does not
+// grow begins the noise parameters: the network data ends there without the stop. Any
+// other frequency that does not grow, and other port counts, stop the reading.
+TEST(RecordReader, NoiseParametersEndTheNetworkData)
+{
+    const std::string head = "# MHz S MA R 50\n1000 1 2 3 4 5 6 7 8\n2000 1 2 3 4 5 6 7 8\n";
+    struct Case {
+        const char* label;
+        std::string bytes;
+        int ports;
+        RecordEnding ending;
+        long long noise_line;
+    };
+    const Case cases[] = {
+        {"a lower frequency", head + "! noise\n400 0.9 0.01 134 0.11\n420 0.8 0.05 162 0.09\n", 2,
+         RecordEnding::NOISE, 5},
+        {"the same frequency", head + "2000 0.9 0.01 134 0.11\n", 2, RecordEnding::NOISE, 4},
+        {"a comment after the five", head + "  400\t0.9 0.01 134 0.11 ! Rn\n", 2, RecordEnding::NOISE, 4},
+        {"the last line, no line feed", head + "400 0.9 0.01 134 0.11", 2, RecordEnding::NOISE, 4},
+        {"CR LF line ends", "# MHz S MA R 50\r\n1000 1 2 3 4 5 6 7 8\r\n400 0.9 0.01 134 0.11\r\n", 2,
+         RecordEnding::NOISE, 3},
+        {"four numbers", head + "400 0.9 0.01 134\n", 2, RecordEnding::STOPPED, 0},
+        {"six numbers", head + "400 0.9 0.01 134 0.11 7\n", 2, RecordEnding::STOPPED, 0},
+        {"text after the five", head + "400 0.9 0.01 134 0.11 x\n", 2, RecordEnding::STOPPED, 0},
+        {"five numbers over two lines", head + "400 0.9 0.01\n134 0.11\n", 2, RecordEnding::STOPPED, 0},
+        {"a growing frequency with five numbers", head + "2500 0.9 0.01 134 0.11\n", 2, RecordEnding::STOPPED, 0},
+        {"1 port", "# MHz S MA R 50\n1000 1 2\n400 0.9 0.01 134 0.11\n", 1, RecordEnding::STOPPED, 0},
+        {"3 ports", "# MHz S MA R 50\n1000 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18\n400 0.9 0.01 134 0.11\n",
+         3, RecordEnding::STOPPED, 0},
+        {"version 2", "[Version] 2.0\n# MHz S MA R 50\n[Number of Ports] 2\n[Two-Port Data Order] 21_12\n"
+                      "[Number of Frequencies] 1\n[Network Data]\n1000 1 2 3 4 5 6 7 8\n400 0.9 0.01 134 0.11\n",
+         2, RecordEnding::STOPPED, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RecordRun run = run_stage(c.bytes, c.ports);
+        EXPECT_EQ(run.result.ending, c.ending);
+        EXPECT_EQ(run.result.noise_line, c.noise_line);
+        EXPECT_GT(run.network.points.count(), 0);
+    }
+    RecordRun run = run_stage(head + "400 0.9 0.01 134 0.11\n", 2);
+    EXPECT_EQ(frequencies(run.network), (std::vector<double>{1000, 2000}));
 }
 
 TEST(RecordReader, NoPointLimit)
@@ -302,28 +446,6 @@ TEST(RecordReader, CrLfFilesGiveTheSamePoints)
     }
 }
 
-namespace {
-
-// The header and the records of `bytes`, as the run reads them.
-RecordRun run_stage(std::string_view bytes, int port_count, const std::vector<std::string_view>& typed = {})
-{
-    RecordRun run;
-    auto in = std::make_unique<InputStream>();
-    auto header = std::make_unique<HeaderReader>();
-    open_input_memory(*in, bytes);
-    HeaderLineKind kind;
-    do {
-        kind = read_header_line(*header, *in, port_count).kind;
-    } while (kind == HeaderLineKind::COMMENT_LINE || kind == HeaderLineKind::OPTION_LINE ||
-             kind == HeaderLineKind::KEYWORD_LINE);
-    EXPECT_EQ(kind, HeaderLineKind::END_OF_HEADER);
-    run.header = header->result;
-    prepare_network(run.network, run.header, port_count, typed);
-    run.result = read_frequency_records(*in, run.header, run.network);
-    return run;
-}
-
-}  // namespace
 
 // Y, Z, H and G records are stored as the S of their matrix, in the file's format. The
 // networks are a 50-ohm resistor in series or in shunt, whose S is known by heart:
@@ -407,7 +529,6 @@ TEST(RecordReader, MatricesWithoutSStopTheReading)
         {1, "# MHz Y RI R 50\n1 -1 0\n", 0, 0},                  // I + y singular
         {1, "# MHz Y RI R 50\n1 1 0\n2 -1 0\n3 1 0\n", 1, 1e6},
         {1, "# MHz Z RI R 50\n1 1 0\n2 1e999 0\n", 1, 1e6},      // not finite
-        {1, "# MHz Z RI R 0\n1 1 0\n", 0, 0},                    // no reference to convert with
         {1, "# MHz H RI R 50\n1 1 0\n", 0, 0},                   // H is a 2-port's
         {3, "# MHz G RI R 50\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0\n", 0, 0},
         {2, "# GHz Z RI R 50\n1 1 0 1 0 1 0 1 0\n1.5 -1 0 0 0 0 0 -1 0\n", 1, 1e9},
@@ -420,7 +541,7 @@ TEST(RecordReader, MatricesWithoutSStopTheReading)
         EXPECT_EQ(run.result.stop_frequency_hz, c.stop_hz);
     }
     // An S file is stored as read, whatever its values.
-    RecordRun s = run_stage("# MHz S RI R 0\n1 1e999 -1\n", 1);
+    RecordRun s = run_stage("# MHz S RI R 50\n1 1e999 -1\n", 1);
     EXPECT_EQ(s.network.points.count(), 1);
     EXPECT_EQ(s.network.points.pair(1, 1, 1).second, -1.0);
 }

@@ -26,12 +26,14 @@
 namespace {
 
 // What a conversion of bytes gives, short of the console's wording, which the driver
-// makes from the ending, the count and the line of values beyond a record alone.
+// makes from the ending, the count and the lines that the reading names alone.
 struct Converted {
     bool refused = false;
     RecordEnding ending = RecordEnding::INPUT_ENDED;
     double stop_frequency_hz = 0.0;
     long long values_beyond_line = 0;
+    long long first_record_line = 0;
+    long long noise_line = 0;
     int count = 0;
     std::string library;
 };
@@ -90,6 +92,8 @@ Converted convert(std::string_view bytes, int ports, const ThreadPlan* plan)
     converted.ending = result.ending;
     converted.stop_frequency_hz = result.stop_frequency_hz;
     converted.values_beyond_line = result.values_beyond_line;
+    converted.first_record_line = result.first_record_line;
+    converted.noise_line = result.noise_line;
     converted.count = network.points.count();
     return converted;
 }
@@ -187,6 +191,8 @@ void expect_same(const Converted& parallel, const Converted& serial)
     EXPECT_EQ(parallel.ending, serial.ending);
     EXPECT_EQ(parallel.stop_frequency_hz, serial.stop_frequency_hz);
     EXPECT_EQ(parallel.values_beyond_line, serial.values_beyond_line);
+    EXPECT_EQ(parallel.first_record_line, serial.first_record_line);
+    EXPECT_EQ(parallel.noise_line, serial.noise_line);
     EXPECT_EQ(parallel.count, serial.count);
     EXPECT_TRUE(parallel.library == serial.library) << "the libraries differ";
 }

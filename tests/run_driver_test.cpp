@@ -121,6 +121,60 @@ TEST(RunDriver, ArgumentRuleAndPortDialogue)
     }
 }
 
+// A typed impedance is a number, with "ohm" or "ohms" directly after it or nothing,
+// finite and above 0. Any other word refuses the run before the input is opened, and
+// the library of an earlier run stays; an accepted spelling gives the library of its
+// plain number.
+TEST(RunDriver, ImpedanceWords)
+{
+    struct Case {
+        std::vector<std::string> words;  // the two impedances
+        std::string named;               // the word the refusal names; empty: accepted
+        std::vector<std::string> plain;  // accepted: the plain numbers they stand for
+    };
+    const Case cases[] = {
+        {{"50", "75"}, "", {"50", "75"}},
+        {{"75ohm", "50OHMS"}, "", {"75", "50"}},
+        {{"2.5E1Ohms", ".5e2"}, "", {"25", "50"}},
+        {{"+50.", "1e-3oHm"}, "", {"50", "0.001"}},
+        {{"50", "5O"}, "5O", {}},
+        {{"50", "abc"}, "abc", {}},
+        {{"50", ""}, "", {}},
+        {{"0", "50"}, "0", {}},
+        {{"50", "-50"}, "-50", {}},
+        {{"nan", "50"}, "nan", {}},
+        {{"50", "inf"}, "inf", {}},
+        {{"1e999", "50"}, "1e999", {}},
+        {{"50", "1e-999"}, "1e-999", {}},
+        {{"50 ohm", "50"}, "50 ohm", {}},
+        {{" 50", "50"}, " 50", {}},
+        {{"50e", "50"}, "50e", {}},
+        {{"50", "0x32"}, "0x32", {}},
+        {{"50", "50ohmz"}, "50ohmz", {}},
+        {{"50", "ohm"}, "ohm", {}},
+        // The first word that is none is named.
+        {{"x", "y"}, "x", {}},
+    };
+    for (const Case& c : cases) {
+        const bool accepted = !c.plain.empty();
+        const std::string label = show_bytes(c.words[0] + " " + c.words[1]);
+        std::vector<std::string> arguments = {"amp.s2p"};
+        arguments.insert(arguments.end(), c.words.begin(), c.words.end());
+        const std::string library =
+            accepted ? library_of("amp.s2p", AMP, {"amp.s2p", c.plain[0], c.plain[1]}, "") : std::string();
+        check_run(with_earlier_library(label.c_str(), "amp.s2p", AMP, arguments, "",
+                                       accepted ? TWO_POINTS + COMPLETED : impedance_message(c.named) + NO_DATA,
+                                       "amp.lib", library));
+    }
+    // Before the input is opened: a missing input is not looked for.
+    check_run({"missing input", amp_only, {"missing.s2p", "50", "0"}, "", impedance_message("0") + NO_DATA, 1,
+               {"amp.s2p"}});
+    // Eight ports: the last word is looked at too.
+    std::vector<std::string> eight = {"oct.s8p", "1", "2", "3", "4", "5", "6", "7", "-8"};
+    check_run(with_earlier_library("eighth word", "oct.s8p", eight_port_file(), eight, "",
+                                   impedance_message("-8") + NO_DATA, "oct.lib", ""));
+}
+
 TEST(RunDriver, OpeningTheFiles)
 {
     const std::string long_stem(200, 'n');
@@ -142,17 +196,7 @@ TEST(RunDriver, OpeningTheFiles)
          },
          {"amp.s2p", "50", "50"}, "", TWO_POINTS + COMPLETED, 0, {"amp.lib", "amp.s2p"}, "amp.lib",
          ".SUBCKT amp 1 2 3 \r\n", false},
-        {"empty stem",
-         [](const TempDir& dir) { write_file(dir.file(".s2p"), AMP); },
-         {".s2p", "50", "50"}, "", TWO_POINTS + COMPLETED, 0, {".lib", ".s2p"}, ".lib",
-         ".SUBCKT  1 2 3 \r\n", false},
-        {"full stop in a directory part",
-         [](const TempDir& dir) {
-             fs::create_directory(dir.file("data.old"));
-             write_file(dir.file("data.old/amp"), AMP);
-         },
-         {"data.old/amp", "50", "50"}, "", TWO_POINTS + COMPLETED, 0, {"data.lib", "data.old"},
-         "data.lib", ".SUBCKT data 1 2 3 \r\n", false},
+        // Where the library goes for each kind of name: output_name_test.cpp.
         // Names are held whole, however long: no truncation of the file name or the
         // subcircuit name.
         {"long name",

@@ -20,7 +20,7 @@
 namespace {
 
 // ngspice reads `E ... FREQ` tables from this version on.
-constexpr int minimum_ngspice_version = 41;
+constexpr int minimum_ngspice_version = QUORVEL_MINIMUM_NGSPICE;
 
 struct Simulator {
     std::string path;     // empty when no suitable ngspice was found

@@ -194,7 +194,7 @@ constexpr std::string_view NETWORK_DATA_TEXT = "[Network Data]";
 constexpr std::string_view REFERENCE_TEXT = "[Reference]";
 
 // Takes the numbers of a [Reference] line or of a line that continues it. False when a
-// word is no number or there are more numbers than ports.
+// word is no number, a number no resistance, or there are more numbers than ports.
 bool take_references(Version2Keywords& keywords, std::string_view text, int port_count)
 {
     text = text.substr(0, text.find('!'));
@@ -204,7 +204,8 @@ bool take_references(Version2Keywords& keywords, std::string_view text, int port
             break;
         }
         double value = 0.0;
-        if (!read_number_text(words.first, value) || keywords.reference_count >= port_count) {
+        if (!read_number_text(words.first, value) || !is_resistance(value) ||
+            keywords.reference_count >= port_count) {
             return false;
         }
         keywords.references[keywords.reference_count++] = value;

@@ -214,13 +214,9 @@ bool read_long_number(InputStream& in, double& value)
     return scan_number(text.data(), text.data() + text.size(), value).found;
 }
 
-}  // namespace
-
-bool read_number_across(InputStream& in, double& value)
+// The next character of the input is the first of the number, if there is one.
+bool read_number_here(InputStream& in, double& value)
 {
-    if (!skip_to_number(in)) {
-        return false;
-    }
     for (;;) {
         const InputWindow window = input_window(in);
         const NumberScan scan = scan_number(window.first, window.last, value);
@@ -231,6 +227,34 @@ bool read_number_across(InputStream& in, double& value)
         // The number may go on after the window: keep it and read further.
         if (!extend_input_window(in) && !input_window(in).final) {
             return read_long_number(in, value);
+        }
+    }
+}
+
+}  // namespace
+
+bool read_number_across(InputStream& in, double& value)
+{
+    return skip_to_number(in) && read_number_here(in, value);
+}
+
+bool read_number_on_line_across(InputStream& in, double& value)
+{
+    for (;;) {
+        const InputWindow window = input_window(in);
+        const unsigned char* p = window.first;
+        while (p != window.last && *p != '\n' && is_blank(*p)) {
+            ++p;
+        }
+        take_input(in, p);
+        if (p != window.last) {
+            if (*p == '\n' || *p == '!') {
+                return false;
+            }
+            return read_number_here(in, value);
+        }
+        if (!extend_input_window(in)) {
+            return false;
         }
     }
 }

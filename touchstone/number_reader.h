@@ -18,6 +18,12 @@ inline bool is_blank(int c)
     return c == ' ' || (c >= 0x09 && c <= 0x0D);
 }
 
+// A blank that does not end a line.
+inline bool is_blank_within_line(int c)
+{
+    return c == ' ' || (c >= 0x09 && c <= 0x0D && c != '\n');
+}
+
 inline bool is_digit(int c)
 {
     return static_cast<unsigned>(c - '0') < 10u;
@@ -42,6 +48,8 @@ NumberScan scan_number_general(const unsigned char* first, const unsigned char* 
 // eight at a time, with no branch on how many there are before the full stop, which is
 // what the angles of a file vary in. It is the hottest code of a conversion: always
 // inlined, as the compilers would not always choose for a function of its size.
+// WITHIN_LINE: a line feed before the number is no blank, so the reading fails there.
+template <bool WITHIN_LINE = false>
 [[gnu::always_inline]] inline const unsigned char* scan_short_number(const unsigned char* first, const unsigned char* last,
                                                                      double& value)
 {
@@ -54,7 +62,7 @@ NumberScan scan_number_general(const unsigned char* first, const unsigned char* 
     const unsigned char* s = first;
     // A line feed and an indent, too: line numbers are counted per block.
     const unsigned char* const blanks_end = s + MOST_BLANKS;
-    while (s != blanks_end && is_blank(*s)) {
+    while (s != blanks_end && (WITHIN_LINE ? is_blank_within_line(*s) : is_blank(*s))) {
         ++s;
     }
     const unsigned char lead = *s;
@@ -163,6 +171,22 @@ bool read_number_across(InputStream& in, double& value);
         return true;
     }
     return read_number_across(in, value);
+}
+
+// read_number_on_line for a number that its first scan does not settle.
+bool read_number_on_line_across(InputStream& in, double& value);
+
+// read_number for a record that must lie on one line: a line feed, a "!" or the end of
+// the input before the number means that its line has ended, and then nothing is
+// stored, nothing of the next line is taken, and the result is false.
+[[gnu::always_inline]] inline bool read_number_on_line(InputStream& in, double& value)
+{
+    const InputWindow window = input_window(in);
+    if (const unsigned char* const end = scan_short_number<true>(window.first, window.last, value)) {
+        take_input(in, end);
+        return true;
+    }
+    return read_number_on_line_across(in, value);
 }
 
 // The same rule applied to a text (a word of the option line, an impedance typed on

@@ -74,7 +74,8 @@ bool take_format(std::string_view word, DataFormat& format)
     return take_word(word, FORMATS, format);
 }
 
-// The "R" has been taken. False when the word after it holds no number.
+// The "R" has been taken. False when the word after it holds no number, or when one of
+// its numbers is no positive finite resistance.
 bool take_references(WordCursor& words, OptionLine& option)
 {
     double value = 0.0;
@@ -86,6 +87,9 @@ bool take_references(WordCursor& words, OptionLine& option)
     }
     option.reference_count = 0;
     for (;;) {
+        if (!is_resistance(value)) {
+            return false;
+        }
         if (option.reference_count < MAX_PORTS) {
             option.references[option.reference_count] = value;
         }

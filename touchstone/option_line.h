@@ -12,7 +12,7 @@ inline constexpr double DEFAULT_REFERENCE_RESISTANCE = 50.0;
 
 struct OptionLine {
     bool accepted;                // every word is known, and every "R" that has a word
-                                  // after it has a number there
+                                  // after it has resistances there
     DataFormat format;
     ParameterKind parameter;
     int unit_multiplier;
@@ -27,6 +27,6 @@ struct OptionLine {
 // `text` is the line after its "#"; a "!" ends the words, also inside one. Words are
 // split at blanks and compared without regard to ASCII letter case. When a kind of word
 // appears twice, the last one counts; a word that is left out takes the default. The
-// word after "R" is a number when it begins with one ("50OHM" is 50); an "R" that ends
-// the line counts as absent.
+// word after "R" is a number when it begins with one ("50OHM" is 50), and each of the
+// numbers after it must be a resistance; an "R" that ends the line counts as absent.
 OptionLine read_option_words(std::string_view text);

@@ -39,17 +39,28 @@ bool convert_record(const TouchstoneHeader& header, const NetworkData& network, 
     return true;
 }
 
+// A number of a record, from its own line only (ONE_LINE) or from wherever it stands.
+template <bool ONE_LINE>
+[[gnu::always_inline]] inline bool read_record_number(InputStream& in, double& value)
+{
+    if constexpr (ONE_LINE) {
+        return read_number_on_line(in, value);
+    } else {
+        return read_number(in, value);
+    }
+}
+
 // Both numbers of every pair of one record, in the file's order, into slot(row, column);
 // false when one of them is missing. The slots are the record's own or, where nothing is
 // done to a point between reading and keeping it, the series themselves.
-template <typename Slot>
+template <bool ONE_LINE, typename Slot>
 bool read_pairs(InputStream& in, const TouchstoneHeader& header, int ports, Slot slot)
 {
     bool complete = true;
     // Inlined by force: called as a function, the pair costs a tenth more of the reading.
     auto read_pair = [&](ValuePair& pair) __attribute__((always_inline)) {
-        complete = read_number(in, pair.first) && complete;
-        complete = read_number(in, pair.second) && complete;
+        complete = read_record_number<ONE_LINE>(in, pair.first) && complete;
+        complete = read_record_number<ONE_LINE>(in, pair.second) && complete;
     };
     if (header.matrix_format != MatrixFormat::FULL) {
         // One triangle with the diagonal, row by row; the other half is its mirror image.
@@ -142,7 +153,25 @@ bool frequency_accepted(double frequency, int points_read, double previous)
     return points_read == 0 ? frequency >= 0.0 : frequency > previous;
 }
 
-// The reading of every record, after the regular ones that `pool` read, if any.
+// A transistor's 2-port file follows its S-parameters with its noise parameters, each
+// line the frequency, the minimum noise figure, the magnitude and angle of the optimum
+// source reflection and the normalized noise resistance; it starts at a frequency that
+// does not grow. The frequency has been read: true when four more numbers and nothing
+// but blanks and a comment complete its line.
+bool noise_line_rest(InputStream& in)
+{
+    double ignored = 0.0;
+    for (int n = 0; n < 4; ++n) {
+        if (!read_number_on_line(in, ignored)) {
+            return false;
+        }
+    }
+    return skip_blank_rest_of_line(in);
+}
+
+// ONE_LINE: the records of a version 1 file with 1 or 2 ports, each on its own line.
+// The regular records are read first by the threads of `pool`, where there is one.
+template <bool ONE_LINE>
 RecordResult read_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network, WorkerPool* pool,
                           const ThreadPlan& plan)
 {
@@ -151,7 +180,7 @@ RecordResult read_records(InputStream& in, const TouchstoneHeader& header, Netwo
     const double multiplier = static_cast<double>(header.unit_multiplier);
     // S files, the common case, are stored as read, without a look at the format.
     const bool convert = header.parameter != ParameterKind::S;
-    RecordResult result{RecordEnding::INPUT_ENDED, 0.0, 0};
+    RecordResult result{RecordEnding::INPUT_ENDED, 0.0, 0, 0, 0};
     double previous = 0.0;
     Record record;
     // Only a full matrix kept as read can be read into its place.
@@ -171,6 +200,7 @@ RecordResult read_records(InputStream& in, const TouchstoneHeader& header, Netwo
             previous = points.frequency(++kept);
         }
         if (kept > 0) {
+            result.first_record_line = part.first_line_feeds + 1;
             points.set_count(kept);
             resume_after_records(in, part, kept, plan.reading_window);
         }
@@ -178,6 +208,10 @@ RecordResult read_records(InputStream& in, const TouchstoneHeader& header, Netwo
     // Comments and white space where a frequency is expected are passed over, and the
     // input may end there.
     while (skip_to_number(in)) {
+        if (points.count() == 0) {
+            // Where the stop message points when no record can be kept; a count once per run.
+            result.first_record_line = current_line_number(in);
+        }
         const KeywordAtFrequency keyword =
             header.version_2 ? keyword_at_frequency(in) : KeywordAtFrequency::NONE;
         if (keyword == KeywordAtFrequency::ENDS_DATA) {
@@ -186,8 +220,19 @@ RecordResult read_records(InputStream& in, const TouchstoneHeader& header, Netwo
         }
         // A record that lacks a number (text in its place, or the end of the input) would
         // otherwise be stored with zeros as though they had been measured.
-        if (keyword == KeywordAtFrequency::OTHER || !read_number(in, record.frequency) ||
-            !frequency_accepted(record.frequency, points.count(), previous)) {
+        if (keyword == KeywordAtFrequency::OTHER || !read_number(in, record.frequency)) {
+            stop();
+            break;
+        }
+        if (!frequency_accepted(record.frequency, points.count(), previous)) {
+            if (ONE_LINE && ports == 2 && points.count() > 0) {
+                const long long line = current_line_number(in);
+                if (noise_line_rest(in)) {
+                    result.ending = RecordEnding::NOISE;
+                    result.noise_line = line;
+                    break;
+                }
+            }
             stop();
             break;
         }
@@ -196,7 +241,7 @@ RecordResult read_records(InputStream& in, const TouchstoneHeader& header, Netwo
             // A record that turns out incomplete leaves its numbers past the count,
             // where nothing reads them. The copy through a Record would cost as much as
             // storing.
-            if (!read_pairs(in, header, ports, points.slots(k))) {
+            if (!read_pairs<ONE_LINE>(in, header, ports, points.slots(k))) {
                 stop();
                 break;
             }
@@ -204,7 +249,7 @@ RecordResult read_records(InputStream& in, const TouchstoneHeader& header, Netwo
             points.set_count(k);
         } else {
             auto record_slot = [&record](int row, int column) -> ValuePair& { return record.pairs[row][column]; };
-            if (!read_pairs(in, header, ports, record_slot) ||
+            if (!read_pairs<ONE_LINE>(in, header, ports, record_slot) ||
                 (convert && !convert_record(header, network, record, ports))) {
                 stop();
                 break;
@@ -227,15 +272,26 @@ RecordResult read_records(InputStream& in, const TouchstoneHeader& header, Netwo
     return result;
 }
 
+RecordResult read_any_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network, WorkerPool* pool,
+                              const ThreadPlan& plan)
+{
+    // Touchstone writes a record of a version 1 file with 1 or 2 ports on one line; one
+    // that runs on would take the next record's frequency as its last value.
+    if (!header.version_2 && network.points.port_count() <= 2) {
+        return read_records<true>(in, header, network, pool, plan);
+    }
+    return read_records<false>(in, header, network, pool, plan);
+}
+
 }  // namespace
 
 RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network)
 {
-    return read_records(in, header, network, nullptr, ThreadPlan{});
+    return read_any_records(in, header, network, nullptr, ThreadPlan{});
 }
 
 RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network,
                                     WorkerPool& pool, const ThreadPlan& plan)
 {
-    return read_records(in, header, network, &pool, plan);
+    return read_any_records(in, header, network, &pool, plan);
 }

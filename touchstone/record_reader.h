@@ -14,6 +14,8 @@ enum class RecordEnding {
                   // for other than 2 ports)
     NO_MEMORY,    // the points read so far fill all the storage that could be had
     KEYWORD,      // [Noise Data] or [End] where a frequency was expected, in a version 2 file
+    NOISE,        // the noise parameters of a 2-port version 1 file: a line of five
+                  // numbers whose frequency does not grow
 };
 
 struct RecordResult {
@@ -24,11 +26,16 @@ struct RecordResult {
     // The input line of the first stored record whose last line goes on after its last
     // number with more than blanks and a comment; 0 when there is none.
     long long values_beyond_line;
+    // STOPPED with no point kept: the input line that the first record begins on.
+    long long first_record_line;
+    // NOISE: the input line of the first noise parameters.
+    long long noise_line;
 };
 
 // Fills network.points with the points read, which may be none; `header` is the file's.
 // A Y, Z, H or G record is stored as the S of its matrix with network.port_impedance as
-// references.
+// references. A record of a version 1 file with 1 or 2 ports lies on one line, as
+// Touchstone writes them: one whose line ends before its last number is not kept.
 RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network);
 // The same, the records of a regular data part read by the threads of `pool` as `plan`
 // says; what the console shows and the points are the same as on one thread.

@@ -364,10 +364,8 @@ long long offset_of_line(const InputStream& in, unsigned char* buffer, std::size
     return at;
 }
 
-}  // namespace
-
-RegularPart read_regular_records(const InputStream& in, const TouchstoneHeader& header, Points& points,
-                                 WorkerPool& pool, const ThreadPlan& plan)
+RegularPart read_regular_part(const InputStream& in, const TouchstoneHeader& header, Points& points,
+                              WorkerPool& pool, const ThreadPlan& plan)
 {
     RegularPart part;
     const int ports = points.port_count();
@@ -500,6 +498,20 @@ RegularPart read_regular_records(const InputStream& in, const TouchstoneHeader& 
     std::sort(part.known.begin(), part.known.end(),
               [](const LineStart& a, const LineStart& b) { return a.line < b.line; });
     return part;
+}
+
+}  // namespace
+
+RegularPart read_regular_records(const InputStream& in, const TouchstoneHeader& header, Points& points,
+                                 WorkerPool& pool, const ThreadPlan& plan)
+{
+    // The lists of the chunks and the line starts take memory as they are made; without
+    // it the record reader reads every record, over whatever the threads stored.
+    try {
+        return read_regular_part(in, header, points, pool, plan);
+    } catch (const std::bad_alloc&) {
+        return RegularPart{};
+    }
 }
 
 void resume_after_records(InputStream& in, const RegularPart& part, int kept, std::size_t window)

@@ -42,6 +42,10 @@ inline const std::string VALUES_BEYOND_HEAD = "Warning: Values beyond the record
 inline const std::string VALUES_BEYOND_TAIL = ".\n";
 inline const std::string STOP_HEAD = "Read data stopped after freq ";
 inline const std::string STOP_TAIL = ". Check data file.\n";
+inline const std::string FIRST_RECORD_STOP_HEAD = "Read data stopped at the first record, line ";
+inline const std::string NOISE_HEAD = "Noise parameters from line ";
+inline const std::string NOISE_TAIL = " on are not converted.\n";
+inline const std::string IMPEDANCE_HEAD = "Impedance must be a positive number of ohms: ";
 inline const std::string NOT_UNDERSTOOD_HEAD = "Version 2 file not understood: ";
 
 // `announced` is the port count as the file's name or its [Number of Ports] writes it.
@@ -69,6 +73,23 @@ inline std::string values_beyond_message(long long line)
 inline std::string stop_message(const std::string& shown)
 {
     return STOP_HEAD + shown + STOP_TAIL;
+}
+
+// `line` counts the input's lines from 1.
+inline std::string first_record_stop_message(long long line)
+{
+    return FIRST_RECORD_STOP_HEAD + std::to_string(line) + STOP_TAIL;
+}
+
+inline std::string noise_message(long long line)
+{
+    return NOISE_HEAD + std::to_string(line) + NOISE_TAIL;
+}
+
+// `word` as typed on the command line.
+inline std::string impedance_message(const std::string& word)
+{
+    return IMPEDANCE_HEAD + word + "\n";
 }
 
 // `line` is the line or the keyword as the message names it.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 const std::string AMP =
@@ -46,4 +47,39 @@ void check_run(const RunCase& c)
         }
         EXPECT_EQ(show_bytes(bytes), show_bytes(c.lib_bytes)) << c.lib_name;
     }
+}
+
+const std::string EARLIER_LIBRARY = ".SUBCKT earlier 1 2 3 \r\n* the library of an earlier run\r\n.ENDS\r\n";
+
+RunCase with_earlier_library(const char* label, const std::string& input_name, const std::string& touchstone,
+                             const std::vector<std::string>& arguments, const std::string& input,
+                             const std::string& console, const std::string& library_name,
+                             const std::string& library)
+{
+    std::vector<std::string> files = {input_name, library_name};
+    std::sort(files.begin(), files.end());
+    return RunCase{label,
+                   [=](const TempDir& dir) {
+                       write_file(dir.file(input_name), touchstone);
+                       write_file(dir.file(library_name), EARLIER_LIBRARY);
+                   },
+                   arguments,
+                   input,
+                   console,
+                   library.empty() ? 1 : 0,
+                   files,
+                   library_name,
+                   library.empty() ? EARLIER_LIBRARY : library,
+                   true};
+}
+
+std::string library_of(const std::string& input_name, const std::string& touchstone,
+                       const std::vector<std::string>& arguments, const std::string& input)
+{
+    TempDir dir;
+    write_file(dir.file(input_name), touchstone);
+    const ProcessResult result = run_quorvel(arguments, dir.path(), input);
+    EXPECT_EQ(result.exit_status, 0) << result.out;
+    const std::string name = input_name.substr(0, input_name.rfind('.')) + ".lib";
+    return read_file(dir.file(name));
 }

@@ -30,3 +30,20 @@ void check_run(const RunCase& c);
 // Two records of a 2-port file; read as 1 port it gives two points as well.
 extern const std::string AMP;
 void amp_only(const TempDir& dir);
+
+// A library of known bytes, planted where a run's library goes, so that a refused run
+// shows that it left it as it was.
+extern const std::string EARLIER_LIBRARY;
+
+// A run of `arguments` (the input name first) on `input_name` holding `touchstone`, with
+// EARLIER_LIBRARY as `library_name`: refused (`library` empty) it must leave the earlier
+// library's bytes, completed it must leave exactly `library`; nothing else may appear.
+RunCase with_earlier_library(const char* label, const std::string& input_name, const std::string& touchstone,
+                             const std::vector<std::string>& arguments, const std::string& input,
+                             const std::string& console, const std::string& library_name,
+                             const std::string& library);
+
+// The library that the built binary writes for `touchstone`, named `input_name`, in a
+// directory of its own; the run must complete.
+std::string library_of(const std::string& input_name, const std::string& touchstone,
+                       const std::vector<std::string>& arguments, const std::string& input);
