@@ -122,38 +122,30 @@ bool Points::grow_out_of_block(int capacity)
 {
     const auto slots = static_cast<std::size_t>(capacity) + 1;
     const auto kept = static_cast<std::size_t>(count_) + 1;
-    std::vector<void*> taken;
-    auto take = [&taken](std::size_t bytes) {
-        void* memory = std::malloc(bytes);
-        if (memory != nullptr) {
-            taken.push_back(memory);
+    // The frequencies, then each series: all of them or none, so that a failure leaves
+    // the points in their block.
+    void* taken[MAX_PORTS * MAX_PORTS + 1] = {};
+    const std::size_t needed = series_.size() + 1;
+    for (std::size_t t = 0; t < needed; ++t) {
+        taken[t] = std::malloc(slots * (t == 0 ? sizeof(double) : sizeof(ValuePair)));
+        if (taken[t] == nullptr) {
+            for (std::size_t u = 0; u < t; ++u) {
+                std::free(taken[u]);
+            }
+            return false;
         }
-        return memory;
-    };
-    auto* frequencies = static_cast<double*>(take(slots * sizeof(double)));
-    std::vector<ValuePair*> series;
-    for (std::size_t s = 0; frequencies != nullptr && s < series_.size(); ++s) {
-        auto* one = static_cast<ValuePair*>(take(slots * sizeof(ValuePair)));
-        if (one == nullptr) {
-            break;
-        }
-        series.push_back(one);
     }
-    if (taken.size() != series_.size() + 1) {
-        for (void* memory : taken) {
-            std::free(memory);
-        }
-        return false;
-    }
-    std::memcpy(frequencies, frequencies_, kept * sizeof(double));
+    std::memcpy(taken[0], frequencies_, kept * sizeof(double));
     for (std::size_t s = 0; s < series_.size(); ++s) {
-        std::memcpy(series[s], series_[s], kept * sizeof(ValuePair));
+        std::memcpy(taken[s + 1], series_[s], kept * sizeof(ValuePair));
     }
     release_block(block_, block_size_);
     block_ = nullptr;
     block_size_ = 0;
-    frequencies_ = frequencies;
-    series_ = std::move(series);
+    frequencies_ = static_cast<double*>(taken[0]);
+    for (std::size_t s = 0; s < series_.size(); ++s) {
+        series_[s] = static_cast<ValuePair*>(taken[s + 1]);
+    }
     return true;
 }
 
