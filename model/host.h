@@ -1,6 +1,6 @@
 // What the host system offers beyond the standard library: reading a file at an offset,
-// large blocks of memory on huge pages, the cores that the process may use and pinning a
-// thread to one of them. Where the platform has none of it, each falls back to what the
+// large blocks of memory on huge pages, the cores that the process may use, and holding
+// a thread to one of them or letting it go again. Where the platform has none of it, each falls back to what the
 // standard library gives, or says that it cannot.
 #pragma once
 

@@ -29,8 +29,8 @@ struct RegularPart {
 // `in` is at the first number of the records and `points` is empty with no room. Stores
 // the regular records from the first one on as points 1 to N, with N in `records`, and
 // leaves the stream where it was. None when the file is no case for it (not S, not a
-// full matrix, too small for the plan, not readable at an offset) or its first record is
-// not regular.
+// full matrix, too small for the plan, not readable at an offset), its first record is
+// not regular, or the memory for it cannot be had.
 RegularPart read_regular_records(const InputStream& in, const TouchstoneHeader& header, Points& points,
                                  WorkerPool& pool, const ThreadPlan& plan);
 
