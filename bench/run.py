@@ -19,7 +19,8 @@ keeps for the file's points (a pair of 16 bytes for each parameter, a frequency 
 the numbers and its forming of the rows.
 
 quorvel itself runs in each round as it comes (its threads as many as the cores allow,
-sized to the file), with QUORVEL_THREADS=1, 2 and 4, held to two cores by taskset, and
+sized to the file), with QUORVEL_THREADS=1, 2 and 4, held by taskset to the two cores that
+were idle the longest just before (chosen again for each file of each round), and
 once more replacing the library that the run before it left (every other run starts
 without one). Its figures at each are printed beside the single thread's, whose ratio to
 them says what the threads gain in the same run, whatever the machine's load.
@@ -31,6 +32,7 @@ import re
 import statistics
 import subprocess
 import sys
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
@@ -66,13 +68,36 @@ TARGETS = {
 MIB = 1024.0
 
 
+def idle_times():
+    """Each core's idle time so far, from /proc/stat; empty where there is none."""
+    times = {}
+    try:
+        with open("/proc/stat") as f:
+            for line in f:
+                fields = line.split()
+                if fields and fields[0].startswith("cpu") and fields[0] != "cpu":
+                    times[int(fields[0][3:])] = int(fields[4]) + int(fields[5])
+    except (OSError, ValueError, IndexError):
+        return {}
+    return times
+
+
 def two_cores():
-    """Two cores that this process may use, as taskset names them, or None."""
+    """The two cores that this process may use that were idle the longest in the last
+    fifth of a second, as taskset names them (on a shared machine the first two may be
+    another program's); None with fewer than two."""
     try:
         cores = sorted(os.sched_getaffinity(0))
     except AttributeError:
         return None
-    return f"{cores[0]},{cores[1]}" if len(cores) >= 2 else None
+    if len(cores) < 2:
+        return None
+    before = idle_times()
+    time.sleep(0.2)
+    after = idle_times()
+    if before and after:
+        cores.sort(key=lambda core: after.get(core, 0) - before.get(core, 0), reverse=True)
+    return ",".join(str(core) for core in sorted(cores[:2]))
 
 
 def build(build_dir):
@@ -308,6 +333,9 @@ def main():
     empty_rss, empty_wall = [], []
     for r in range(args.rounds):
         for name, ports in FILES:
+            if cores is not None:
+                cores = two_cores()
+                settings["2 cores"] = (None, cores, False)
             tools = tools_of(name)
             order = tools[r % len(tools):] + tools[:r % len(tools)]
             for tool in order:
