@@ -7,6 +7,7 @@
 #include "app/port_suffix.h"
 #include "fit/network_fit.h"
 #include "model/network_data.h"
+#include "model/worker_pool.h"
 #include "netlist/output_stream.h"
 #include "netlist/rational_circuit.h"
 #include "netlist/source_tables.h"
@@ -170,7 +171,7 @@ std::optional<Refusal> write_rational_model(OutputStream& out, const NetworkData
 
 }  // namespace
 
-int run_conversion(int argument_count, const char* const* arguments)
+int run_conversion(int argument_count, const char* const* arguments, const ThreadPlan& plan)
 {
     const std::string answer = convention_answer(argument_count, arguments);
     if (!answer.empty()) {
@@ -258,7 +259,9 @@ int run_conversion(int argument_count, const char* const* arguments)
     if (!command.rational) {
         write_port_network(*out, network);
     }
-    const RecordResult records = read_frequency_records(*in, file, network);
+    // The threads start once the header is taken, and only for an input that repays them.
+    WorkerPool pool(threads_for_input(plan, input_size(*in)));
+    const RecordResult records = read_frequency_records(*in, file, network, pool, plan);
     if (records.ending == RecordEnding::NO_MEMORY) {
         abandon_library(library, *out);
         return refuse({RefusalKind::NO_MEMORY, {}});
@@ -290,7 +293,7 @@ int run_conversion(int argument_count, const char* const* arguments)
             return refuse(*refusal);
         }
     } else {
-        write_source_tables(*out, network);
+        write_source_tables(*out, network, pool, plan);
     }
     write_closing_line(*out);
 

@@ -18,6 +18,13 @@ keeps for the file's points (a pair of 16 bytes for each parameter, a frequency 
 14-character field for each point). What quorvel takes beyond that is its reading of
 the numbers and its forming of the rows.
 
+quorvel itself runs in each round as it comes (its threads as many as the cores allow,
+sized to the file), with QUORVEL_THREADS=1, 2 and 4, held by taskset to the two cores that
+were idle the longest just before (chosen again for each file of each round), and
+once more replacing the library that the run before it left (every other run starts
+without one). Its figures at each are printed beside the single thread's, whose ratio to
+them says what the threads gain in the same run, whatever the machine's load.
+
 With --rational it times quorvel --rational instead, on the transmission lines of
 bench/generate_lines.py (line.s2p, 2 ports, and lines.s8p, 8 ports, 8200 points each):
 both with every processor the process may use, and lines.s8p once more on two of them.
@@ -32,6 +39,7 @@ import re
 import statistics
 import subprocess
 import sys
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
@@ -41,22 +49,35 @@ import generate_lines  # noqa: E402
 
 # name, port count; every port gets 50 ohms on the command line, so no prompt is asked.
 FILES = [("max.s8p", 8), ("channel.s16p", 16), ("wide.s2p", 2), ("small.s2p", 2), ("long.s2p", 2)]
-TOOLS = ["floor", "pages", "stdio", "quorvel"]
+# The ways quorvel runs: (name, QUORVEL_THREADS or None, held to two cores, replacing
+# the library of the run before).
+VARIANTS = [
+    ("quorvel", None, False, False),
+    ("1 thread", "1", False, False),
+    ("2 threads", "2", False, False),
+    ("4 threads", "4", False, False),
+    ("2 cores", None, True, False),
+    ("replace", None, False, True),
+]
+TOOLS = ["floor", "pages", "stdio"] + [name for name, _, _, _ in VARIANTS]
 
 # The stdio reference writes the digit names of up to 8 ports; a larger file is neither
 # compared with it nor timed against it.
 REFERENCE_PORTS = 8
 
-# The targets, each a median ratio of one run or a peak: quorvel/floor at most (a file's
-# name: at most that file's ratio in the same run), the aim (or None), quorvel/stdio at
-# most (None: not timed against the reference), peak RSS at most in MiB (a function: of
-# the bytes of the points).
+# The targets, each a median ratio of one run or a peak: quorvel/floor at most (with 4
+# cores or more), the aim (or None), quorvel/floor at most on two cores (or None), on one
+# thread, quorvel/stdio at most (None: not timed against the reference), peak RSS at most
+# in MiB on four threads. A file's name as a ratio's limit is that file's ratio in the same
+# run. One thread and the
+# peaks are held to the figures of the serial binary before the threads
+# (bench/README.md): its ratios on one thread, its peaks with 2 MiB more.
 TARGETS = {
-    "max.s8p": (3.5, 3.0, 0.06, 11),
-    "channel.s16p": ("max.s8p", None, None, lambda points: 1.2 * points / (1 << 20) + 4),
-    "wide.s2p": (3.5, None, 0.12, 4),
-    "small.s2p": (1.3, None, 0.6, 2),
-    "long.s2p": (3.5, None, None, 40),
+    "max.s8p": (2.0, 1.7, 3.0, 4.29, 0.06, 10.1 + 2),
+    "channel.s16p": ("max.s8p", None, None, "max.s8p", None, 10.1 + 2),
+    "wide.s2p": (2.5, None, None, 2.53, 0.12, 2.3 + 2),
+    "small.s2p": (1.3, None, None, 1.3, 0.6, 1.2 + 2),
+    "long.s2p": (2.0, 1.7, 3.0, 4.35, None, 9.9 + 2),
 }
 MIB = 1024.0
 
@@ -69,6 +90,38 @@ RATIONAL_RUNS = [
     ("lines.s8p", 8, 2, (60.0, None, 2e-4, 200)),
 ]
 RATIONAL_REPORT = re.compile(rb"Rational model: (\d+) poles, RMS error (\S+), largest error (\S+) at (\S+) Hz\.")
+
+
+def idle_times():
+    """Each core's idle time so far, from /proc/stat; empty where there is none."""
+    times = {}
+    try:
+        with open("/proc/stat") as f:
+            for line in f:
+                fields = line.split()
+                if fields and fields[0].startswith("cpu") and fields[0] != "cpu":
+                    times[int(fields[0][3:])] = int(fields[4]) + int(fields[5])
+    except (OSError, ValueError, IndexError):
+        return {}
+    return times
+
+
+def two_cores():
+    """The two cores that this process may use that were idle the longest in the last
+    fifth of a second, as taskset names them (on a shared machine the first two may be
+    another program's); None with fewer than two."""
+    try:
+        cores = sorted(os.sched_getaffinity(0))
+    except AttributeError:
+        return None
+    if len(cores) < 2:
+        return None
+    before = idle_times()
+    time.sleep(0.2)
+    after = idle_times()
+    if before and after:
+        cores.sort(key=lambda core: after.get(core, 0) - before.get(core, 0), reverse=True)
+    return ",".join(str(core) for core in sorted(cores[:2]))
 
 
 def build(build_dir):
@@ -110,7 +163,7 @@ class Launcher:
         """The command line of one run and the output file that it writes."""
         stem = os.path.splitext(name)[0]
         impedances = ["50"] * ports
-        if tool == "quorvel":
+        if tool in dict((v[0], v) for v in VARIANTS):
             return [self.programs["quorvel"], name] + impedances, stem + ".lib"
         if tool == "rational":
             return [self.programs["quorvel"], "--rational", name] + impedances, stem + ".lib"
@@ -123,23 +176,28 @@ class Launcher:
                     stem + ".floor.out")
         return [self.programs["empty"]], None
 
-    def run(self, command_and_output, stdout_file=None, cpus=None):
-        """(wall seconds, peak RSS in KiB) of one run, on the processors `cpus` (a set) if
-        given; stops the benchmark on a failure."""
+    def run(self, command_and_output, stdout_file=None, threads=None, cores=None, replace=False):
+        """(wall seconds, peak RSS in KiB) of one run; stops the benchmark on a failure.
+        `threads` is QUORVEL_THREADS (None: not set), `cores` those that taskset holds
+        the run to, `replace` keeps the output of the run before."""
         command, output = command_and_output
-        if output:
+        if output and not replace:
             # Emptying the previous run's 26 MB file would hand the run the cost of
             # dropping its cached pages (about 10 ms here); every run starts without it.
             try:
                 os.remove(os.path.join(self.scratch, output))
             except FileNotFoundError:
                 pass
-        launch = [self.launch, "-C", self.scratch]
+        # taskset holds the launcher, whose child inherits the cores, so that starting
+        # taskset is not timed.
+        launch = (["taskset", "-c", cores] if cores else []) + [self.launch, "-C", self.scratch]
         if stdout_file:
             launch += ["-o", stdout_file]
-        # The affinity is inherited by the launcher's child, as taskset would set it.
-        restrict = (lambda: os.sched_setaffinity(0, cpus)) if cpus else None
-        result = subprocess.run(launch + ["--"] + command, capture_output=True, text=True, preexec_fn=restrict)
+        environment = dict(os.environ)
+        environment.pop("QUORVEL_THREADS", None)
+        if threads is not None:
+            environment["QUORVEL_THREADS"] = threads
+        result = subprocess.run(launch + ["--"] + command, capture_output=True, text=True, env=environment)
         fields = dict(item.split("=") for item in result.stdout.split())
         if result.returncode != 0 or fields.get("status") != "0":
             sys.exit(f"failed: {' '.join(command)}\n{result.stdout}{result.stderr}")
@@ -228,12 +286,12 @@ def rational(build_dir, rounds):
 
     rows = []
     for name, ports, processors, targets in RATIONAL_RUNS:
-        cpus = set(available[:processors]) if processors else None
+        cores = ",".join(str(core) for core in available[:processors]) if processors else None
         stem = os.path.splitext(name)[0]
         console = os.path.join(scratch, stem + ".rational.console")
         times, peaks = [], []
         for r in range(rounds):
-            seconds, kib = launcher.run(launcher.command("rational", name, ports), stdout_file=console, cpus=cpus)
+            seconds, kib = launcher.run(launcher.command("rational", name, ports), stdout_file=console, cores=cores)
             times.append(seconds)
             peaks.append(kib)
         with open(console, "rb") as f:
@@ -295,6 +353,7 @@ def main():
     scratch = os.path.join(build_dir, "scratch")
     inputs = generate.generate(scratch)
     launcher = Launcher(build_dir, scratch)
+    cores = two_cores()
 
     # One run of each first: it checks that every tool works, warms the page cache, and
     # gives the size of the output, which the floor then writes. A file that quorvel
@@ -314,6 +373,21 @@ def main():
         with open(console, "rb") as f:
             if b"Processing completed" not in f.read():
                 notes.append(f"{name}: quorvel did not report completion")
+
+        # Every way of running quorvel gives the same console and the same library.
+        with open(console, "rb") as f:
+            first_console = f.read()
+        with open(ours, "rb") as f:
+            first_library = f.read()
+        for variant, threads, held, _ in VARIANTS[1:]:
+            if held and cores is None:
+                continue
+            variant_console = os.path.join(scratch, stem + ".variant.console")
+            launcher.run(launcher.command(variant, name, ports), stdout_file=variant_console, threads=threads,
+                         cores=cores if held else None)
+            with open(variant_console, "rb") as f, open(ours, "rb") as g:
+                if f.read() != first_console or g.read() != first_library:
+                    notes.append(f"{name}: quorvel's console or library with {variant} is NOT THE SAME as without")
         if ports > REFERENCE_PORTS:
             point_bytes[name] = points_bytes(point_count(console) or 0, ports)
             floor_bytes[name] = os.path.getsize(ours) if os.path.exists(ours) else 0
@@ -338,20 +412,31 @@ def main():
         else:
             notes.append(f"{name}: quorvel's output is {compare_outputs(ours, theirs)}")
 
-    # The reference is timed only where a target asks for the ratio.
+    # The reference is timed only where a target asks for the ratio, and the two cores
+    # where the machine has them.
     def tools_of(name):
-        return [tool for tool in TOOLS if tool != "stdio" or TARGETS[name][2] is not None]
+        return [tool for tool in TOOLS
+                if (tool != "stdio" or TARGETS[name][4] is not None) and (tool != "2 cores" or cores is not None)]
 
+    settings = {variant: (threads, cores if held else None, replace) for variant, threads, held, replace in VARIANTS}
     wall = {(name, tool): [] for name, _ in FILES for tool in TOOLS}
     rss = {(name, tool): [] for name, _ in FILES for tool in TOOLS}
     empty_rss, empty_wall = [], []
     for r in range(args.rounds):
         for name, ports in FILES:
+            if cores is not None:
+                cores = two_cores()
+                settings["2 cores"] = (None, cores, False)
             tools = tools_of(name)
             order = tools[r % len(tools):] + tools[:r % len(tools)]
             for tool in order:
+                threads, held, replace = settings.get(tool, (None, None, False))
+                if replace:
+                    # The library that it replaces, left by a run of its own.
+                    launcher.run(launcher.command("quorvel", name, ports))
                 seconds, kib = launcher.run(
-                    launcher.command(tool, name, ports, floor_bytes[name], point_bytes[name]))
+                    launcher.command(tool, name, ports, floor_bytes[name], point_bytes[name]),
+                    threads=threads, cores=held, replace=replace)
                 wall[name, tool].append(seconds)
                 rss[name, tool].append(kib)
         seconds, kib = launcher.run(launcher.command("empty", "", 0))
@@ -367,24 +452,42 @@ def main():
     def shown(value, form, width):
         return format(value, form).rjust(width) if value is not None else "—".rjust(width)
 
+    def ratio(a, b):
+        return a / b if a is not None and b is not None else None
+
     commit = subprocess.run(["git", "-C", REPO, "log", "-1", "--format=%h"],
                             capture_output=True, text=True).stdout.strip() or "?"
-    print(f"quorvel at {commit}: {args.rounds} rounds, "
-          f"floor / stdio / quorvel alternating; {os.cpu_count()} cores; times are medians of wall time")
+    print(f"quorvel at {commit}: {args.rounds} rounds, floor / stdio / quorvel alternating; "
+          f"{len(os.sched_getaffinity(0))} cores for this process; times are medians of wall time")
     print()
     print(f"{'file':12} {'in MB':>6} {'out MB':>7} | {'floor ms':>8} {'stdio ms':>8} {'quorvel ms':>10} | "
           f"{'q/floor':>7} {'q/stdio':>7} | {'peak RSS MiB: floor':>19} {'stdio':>6} {'quorvel':>7}")
     ratios = {}
     for name, _ in FILES:
         q, fl, st = median_ms(name, "quorvel"), median_ms(name, "floor"), median_ms(name, "stdio")
-        ratios[name] = (q / fl, q / st if st is not None else None)
+        ratios[name] = {tool: ratio(median_ms(name, tool), fl) for tool in settings}
+        ratios[name]["stdio"] = ratio(q, st)
         print(f"{name:12} {inputs[name][0] / 1e6:6.2f} {floor_bytes[name] / 1e6:7.2f} | "
               f"{fl:8.1f} {shown(st, '.1f', 8)} {q:10.1f} | "
-              f"{ratios[name][0]:7.2f} {shown(ratios[name][1], '.3f', 7)} | "
+              f"{ratios[name]['quorvel']:7.2f} {shown(ratios[name]['stdio'], '.3f', 7)} | "
               f"{peak_mib(name, 'floor'):19.2f} {shown(peak_mib(name, 'stdio'), '.2f', 6)} "
               f"{peak_mib(name, 'quorvel'):7.2f}")
     empty = max(empty_rss) / MIB
     print(f"empty C++ program: {statistics.median(empty_wall) * 1000:.1f} ms, peak RSS {empty:.2f} MiB")
+    print()
+    print("quorvel/floor by the threads it runs on (1 thread / each: what the threads gain in this run);")
+    print("replace: the library of the run before replaced, + ms over writing a new one")
+    print(f"{'file':12} | " + " ".join(f"{v:>9}" for v in settings) + f" | {'1 thread /':>10} {'each':>5} | "
+          f"{'replace':>7} | {'peak RSS MiB: 1':>15} {'2':>5} {'4':>5} {'all':>5}")
+    for name, _ in FILES:
+        one = median_ms(name, "1 thread")
+        gains = [ratio(one, median_ms(name, tool)) for tool in ("quorvel", "2 threads", "4 threads", "2 cores")]
+        extra = (median_ms(name, "replace") - median_ms(name, "quorvel"))
+        print(f"{name:12} | " + " ".join(shown(ratios[name][v], '.2f', 9) for v in settings) + " | " +
+              " ".join(shown(g, '.2f', 4) for g in gains) + f" | {extra:+7.1f} | " +
+              " ".join(shown(peak_mib(name, t), '.2f', 5 if t != "1 thread" else 15)
+                       for t in ("1 thread", "2 threads", "4 threads", "quorvel")))
+    print("  (1 thread / each: against all, 2 threads, 4 threads, 2 cores)")
     print()
     print("the floor with the pages of the points (fresh memory taken, touched, freed)")
     print(f"{'file':12} {'points MB':>9} | {'floor ms':>8} {'+ pages ms':>10} {'quorvel ms':>10} | "
@@ -398,30 +501,40 @@ def main():
         print(note)
     print()
 
+    many = len(os.sched_getaffinity(0)) >= 4
     print("targets")
     for name, _ in FILES:
-        floor_limit, aim, stdio_limit, rss_limit = TARGETS[name]
-        q_floor, q_stdio = ratios[name]
-        peak = peak_mib(name, "quorvel")
-        limit_text = str(floor_limit)
-        if isinstance(floor_limit, str):
-            limit_text = f"{ratios[floor_limit][0]:.2f} ({floor_limit} in this run)"
-            floor_limit = ratios[floor_limit][0]
-        checks = [(f"quorvel/floor {q_floor:.2f} <= {limit_text}" + (f" (aim {aim})" if aim else ""),
-                   q_floor <= floor_limit)]
+        floor_limit, aim, two_core_limit, one_thread_limit, stdio_limit, rss_limit = TARGETS[name]
+
+        def limit(value, setting):
+            """A ratio's limit and its text: a file's name stands for its ratio in this run."""
+            if isinstance(value, str):
+                return ratios[value][setting], f"{ratios[value][setting]:.2f} ({value} in this run)"
+            return value, f"{value}"
+
+        checks = []
+        if many:
+            bound, text = limit(floor_limit, "quorvel")
+            checks.append((f"quorvel/floor {ratios[name]['quorvel']:.2f} <= {text}" +
+                           (f" (aim {aim})" if aim else ""), ratios[name]["quorvel"] <= bound))
+        if two_core_limit is not None and ratios[name].get("2 cores") is not None:
+            checks.append((f"on 2 cores {ratios[name]['2 cores']:.2f} <= {two_core_limit}",
+                           ratios[name]["2 cores"] <= two_core_limit))
+        bound, text = limit(one_thread_limit, "1 thread")
+        checks.append((f"on 1 thread {ratios[name]['1 thread']:.2f} <= {text}", ratios[name]["1 thread"] <= bound))
         if stdio_limit is not None:
-            checks.append((f"quorvel/stdio {q_stdio:.3f} <= {stdio_limit}", q_stdio <= stdio_limit))
-        rss_text = f"{rss_limit}"
-        if callable(rss_limit):
-            rss_limit = rss_limit(point_bytes[name])
-            rss_text = f"{rss_limit:.2f} (1.2 x the points' {point_bytes[name] / (1 << 20):.2f} MiB + 4)"
-        checks.append((f"peak RSS {peak:.2f} MiB <= {rss_text} MiB", peak <= rss_limit))
+            checks.append((f"quorvel/stdio {ratios[name]['stdio']:.3f} <= {stdio_limit}",
+                           ratios[name]["stdio"] <= stdio_limit))
+        peak = peak_mib(name, "4 threads")
+        checks.append((f"peak RSS on 4 threads {peak:.2f} MiB <= {rss_limit:.1f} MiB", peak <= rss_limit))
         for text, ok in checks:
             if name in short:
                 verdict = "pending: point limit (%d of %d points converted)" % short[name]
             else:
                 verdict = "met" if ok else "NOT MET"
             print(f"  {name:12} {text}: {verdict}")
+    if not many:
+        print("  fewer than 4 cores: the targets of all cores are not judged")
 
 
 if __name__ == "__main__":

@@ -2,8 +2,10 @@
 //
 //   byte 0     the number of command-line words, modulo 11 (0 to 9); 10 takes the long
 //              form below
-//   byte 1     bits 0-3 pick the input name from INPUT_NAMES; bit 7 closes standard
-//              input before the dialogue reads it
+//   byte 1     bits 0-3 pick the input name from INPUT_NAMES; bits 4-5 the thread
+//              count (1, 2, 3 or 8) and bit 6 the window of each reading thread
+//              (61 or 700 bytes), from no least size on; bit 7 closes standard input
+//              before the dialogue reads it
 //   byte 2     the dialogue's answer, one character
 //   then       one NUL-terminated word per impedance (words 2 to 9)
 //   the rest   the input file
@@ -12,8 +14,8 @@
 //
 //   byte 0     10, modulo 11
 //   byte 1     bits 0-4 pick the input name from INPUT_NAMES, the names that announce
-//              more than 8 ports after them; bit 7 as above
-//   byte 2     the number of command-line words, modulo 67 (0 to 66)
+//              more than 8 ports after them; bits 5-6 the thread count; bit 7 as above
+//   byte 2     the number of command-line words, modulo 67 (0 to 66); bit 7 the window
 //   then       what standard input holds for the dialogue, up to a NUL
 //   then       one NUL-terminated word per impedance (words 2 to 66)
 //   the rest   the input file
@@ -22,7 +24,8 @@
 // Besides what the sanitizers catch, a run fails when its exit status is neither 0 nor
 // 1, when the console holds anything the tool does not print, when a completed file
 // breaks the library format, when the input file changed, or when anything but the
-// one output file appeared.
+// one output file appeared; and a run on more than one thread when its exit status,
+// console or library is not the serial run's.
 #include "app/run_driver.h"
 #include "fuzz/library_check.h"
 
@@ -110,6 +113,7 @@ struct FuzzCase {
     const InputName* input_name;
     bool input_closed;               // standard input has ended before the dialogue
     std::string answer;              // what standard input holds otherwise
+    ThreadPlan plan;
     std::string_view input;
 };
 
@@ -122,6 +126,18 @@ std::string_view take_word(std::string_view& bytes)
     return word;
 }
 
+// Small windows and pieces, from no least size on, so that a few lines cut into chunks.
+ThreadPlan plan_of(unsigned thread_bits, bool wide_window)
+{
+    static const int THREAD_COUNTS[4] = {1, 2, 3, 8};
+    ThreadPlan plan;
+    plan.threads = THREAD_COUNTS[thread_bits & 3];
+    plan.least_parallel_bytes = 0;
+    plan.reading_window = wide_window ? 700 : 61;
+    plan.table_piece = 3 * plan.reading_window;
+    return plan;
+}
+
 FuzzCase decode(const std::uint8_t* data, std::size_t size)
 {
     FuzzCase c;
@@ -131,6 +147,7 @@ FuzzCase decode(const std::uint8_t* data, std::size_t size)
         c.input_name = &INPUT_NAMES[0];
         c.input_closed = false;
         c.answer = "1";
+        c.plan = plan_of(0, false);
         c.input = bytes;
         return c;
     }
@@ -138,6 +155,8 @@ FuzzCase decode(const std::uint8_t* data, std::size_t size)
     const bool long_form = count == SHORT_FORM_WORDS;
     c.input_name = &INPUT_NAMES[data[1] & (long_form ? 0x1F : 0x0F)];
     c.input_closed = (data[1] & 0x80) != 0;
+    c.plan = long_form ? plan_of(data[1] >> 5, (data[2] & 0x80) != 0)
+                       : plan_of(data[1] >> 4, (data[1] & 0x40) != 0);
     bytes.remove_prefix(3);
     if (long_form) {
         count = data[2] % (MAX_WORDS + 1);
@@ -245,7 +264,7 @@ std::string announced_ports(std::string_view name)
 
 // Runs the conversion with standard input reading the answer file and standard output
 // going to the console file, both put back afterwards.
-int run_redirected(const Workspace& space, const std::vector<std::string>& words)
+int run_redirected(const Workspace& space, const std::vector<std::string>& words, const ThreadPlan& plan)
 {
     std::vector<const char*> arguments;
     for (const std::string& w : words) {
@@ -269,7 +288,7 @@ int run_redirected(const Workspace& space, const std::vector<std::string>& words
     }
     close(console);
 
-    int status = run_conversion(static_cast<int>(words.size()), arguments.data());
+    int status = run_conversion(static_cast<int>(words.size()), arguments.data(), plan);
 
     std::fflush(stdout);
     if (dup2(saved_stdout, 1) < 0 || fchdir(saved_directory) != 0) {
@@ -288,20 +307,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Workspace& space = workspace();
     FuzzCase c = decode(data, size);
 
-    for (const auto& entry : fs::directory_iterator(space.work)) {
-        fs::remove_all(entry.path());
-    }
+    const fs::path input_path = fs::path(c.input_name->name).lexically_normal();
+    // The scratch directory as the case has it before a run.
+    auto prepare = [&space, &c, &input_path] {
+        for (const auto& entry : fs::directory_iterator(space.work)) {
+            fs::remove_all(entry.path());
+        }
+        if (c.input_name->directory != nullptr) {
+            fs::create_directory(space.work / c.input_name->directory);
+        }
+        write_whole(space.work / input_path, c.input);
+        write_whole(space.answer, c.answer);
+    };
     std::vector<std::string> expected_tree;
     if (c.input_name->directory != nullptr) {
-        fs::create_directory(space.work / c.input_name->directory);
         expected_tree.push_back(c.input_name->directory);
     }
-    const fs::path input_path = fs::path(c.input_name->name).lexically_normal();
-    write_whole(space.work / input_path, c.input);
     expected_tree.push_back(input_path.string());
-    write_whole(space.answer, c.answer);
 
-    int status = run_redirected(space, c.words);
+    prepare();
+    int status = run_redirected(space, c.words, c.plan);
     std::string console = read_whole(space.console);
 
     RunSetting setting{static_cast<int>(c.words.size()), c.answer, c.input_name->same_file,
@@ -334,8 +359,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail(c, status, console, "files after the run:" + found);
     }
 
+    std::string file;
     if (report.completed) {
-        std::string file = read_whole(space.work / output_path);
+        file = read_whole(space.work / output_path);
         std::vector<double> impedances;
         for (std::size_t w = 1; w < c.words.size(); ++w) {
             impedances.push_back(number_in_word(c.words[w]));
@@ -343,6 +369,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string problem = check_library_file(file, c.input_name->subcircuit, report, impedances);
         if (!problem.empty()) {
             fail(c, status, console, "output file: " + problem);
+        }
+    }
+
+    // The serial run is the reference of every other.
+    if (c.plan.threads > 1) {
+        prepare();
+        const int serial_status = run_redirected(space, c.words, ThreadPlan{});
+        const std::string serial_console = read_whole(space.console);
+        const std::string threads = " on " + std::to_string(c.plan.threads) + " threads";
+        if (serial_status != status || serial_console != console) {
+            fail(c, status, console, "the console or exit status" + threads + " is not the serial run's:\n" +
+                                         serial_console);
+        }
+        if (report.completed && read_whole(space.work / output_path) != file) {
+            fail(c, status, console, "the library" + threads + " is not the serial run's");
         }
     }
     return 0;

@@ -1,7 +1,11 @@
 #include "model/points.h"
 
+#include "model/host.h"
+
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -51,7 +55,9 @@ Points::Points(Points&& other) noexcept
       capacity_(std::exchange(other.capacity_, 0)),
       hertz_per_unit_(other.hertz_per_unit_),
       frequencies_(std::exchange(other.frequencies_, nullptr)),
-      series_(std::move(other.series_))
+      series_(std::move(other.series_)),
+      block_(std::exchange(other.block_, nullptr)),
+      block_size_(std::exchange(other.block_size_, 0))
 {
     other.series_.clear();
 }
@@ -67,6 +73,8 @@ Points& Points::operator=(Points&& other) noexcept
         frequencies_ = std::exchange(other.frequencies_, nullptr);
         series_ = std::move(other.series_);
         other.series_.clear();
+        block_ = std::exchange(other.block_, nullptr);
+        block_size_ = std::exchange(other.block_size_, 0);
     }
     return *this;
 }
@@ -78,12 +86,80 @@ Points::~Points()
 
 void Points::release()
 {
-    std::free(frequencies_);
+    if (block_ != nullptr) {
+        release_block(block_, block_size_);
+        block_ = nullptr;
+        block_size_ = 0;
+    } else {
+        std::free(frequencies_);
+        for (ValuePair*& series : series_) {
+            std::free(series);
+        }
+    }
     frequencies_ = nullptr;
     for (ValuePair*& series : series_) {
-        std::free(series);
         series = nullptr;
     }
+}
+
+bool Points::reserve_block(int count)
+{
+    if (capacity_ != 0 || count <= 0 || count >= INT_MAX) {
+        return false;
+    }
+    // Slot 0 of every series as in the series of their own; the pairs stay 16-byte aligned
+    // after the frequencies as long as their count is even.
+    const auto slots = static_cast<std::size_t>(count) + 1;
+    const std::size_t frequency_bytes = (slots + slots % 2) * sizeof(double);
+    const std::size_t series_bytes = slots * sizeof(ValuePair);
+    if (series_bytes > (SIZE_MAX - frequency_bytes) / (series_.size() + 1)) {
+        return false;
+    }
+    const std::size_t size = frequency_bytes + series_bytes * series_.size();
+    void* block = take_block(size);
+    if (block == nullptr) {
+        return false;
+    }
+    auto* bytes = static_cast<unsigned char*>(block);
+    frequencies_ = reinterpret_cast<double*>(bytes);
+    for (std::size_t s = 0; s < series_.size(); ++s) {
+        series_[s] = reinterpret_cast<ValuePair*>(bytes + frequency_bytes + s * series_bytes);
+    }
+    block_ = block;
+    block_size_ = size;
+    capacity_ = count;
+    return true;
+}
+
+bool Points::grow_out_of_block(int capacity)
+{
+    const auto slots = static_cast<std::size_t>(capacity) + 1;
+    const auto kept = static_cast<std::size_t>(count_) + 1;
+    // The frequencies, then each series: all of them or none, so that a failure leaves
+    // the points in their block.
+    void* taken[MAX_PORTS * MAX_PORTS + 1] = {};
+    const std::size_t needed = series_.size() + 1;
+    for (std::size_t t = 0; t < needed; ++t) {
+        taken[t] = std::malloc(slots * (t == 0 ? sizeof(double) : sizeof(ValuePair)));
+        if (taken[t] == nullptr) {
+            for (std::size_t u = 0; u < t; ++u) {
+                std::free(taken[u]);
+            }
+            return false;
+        }
+    }
+    std::memcpy(taken[0], frequencies_, kept * sizeof(double));
+    for (std::size_t s = 0; s < series_.size(); ++s) {
+        std::memcpy(taken[s + 1], series_[s], kept * sizeof(ValuePair));
+    }
+    release_block(block_, block_size_);
+    block_ = nullptr;
+    block_size_ = 0;
+    frequencies_ = static_cast<double*>(taken[0]);
+    for (std::size_t s = 0; s < series_.size(); ++s) {
+        series_[s] = static_cast<ValuePair*>(taken[s + 1]);
+    }
+    return true;
 }
 
 bool Points::reserve(int count)
@@ -101,6 +177,13 @@ bool Points::reserve(int count)
     }
     if (count >= INT_MAX) {
         return false;
+    }
+    if (block_ != nullptr) {
+        if (!grow_out_of_block(capacity)) {
+            return false;
+        }
+        capacity_ = capacity;
+        return true;
     }
     if (!grow_series(frequencies_, capacity)) {
         return false;

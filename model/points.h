@@ -28,7 +28,8 @@ private:
 // Points count from 1 to count(). Each parameter (row l, column m, counted from 1) has a
 // series of its own, contiguous, because the writer goes through one parameter's points
 // at a time. The storage grows with the file; growth that fails leaves the points as
-// they were.
+// they were. Where the count is known before the first point, all the series share one
+// block taken at once.
 class Points {
 public:
     Points() = default;
@@ -49,6 +50,10 @@ public:
     // Makes room for points 1 to `count`. False, with the room as it was, when the memory
     // cannot be had.
     bool reserve(int count);
+    // Makes room for points 1 to `count` in one block, on huge pages where the platform
+    // has them; only while there is no room at all. False, with no room, when the memory
+    // cannot be had. Growing past it afterwards moves the points into series of their own.
+    bool reserve_block(int count);
     // Points 1 to `count` (at most capacity()) are the ones stored.
     void set_count(int count) { count_ = count; }
 
@@ -72,6 +77,7 @@ private:
         return static_cast<std::size_t>((l - 1) * port_count_ + (m - 1));
     }
     void release();
+    bool grow_out_of_block(int capacity);
 
     int port_count_ = 0;
     int count_ = 0;
@@ -79,4 +85,7 @@ private:
     double hertz_per_unit_ = 1.0;
     double* frequencies_ = nullptr;
     std::vector<ValuePair*> series_;
+    // The one block that holds the frequencies and every series, when there is one.
+    void* block_ = nullptr;
+    std::size_t block_size_ = 0;
 };

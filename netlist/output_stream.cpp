@@ -2,18 +2,23 @@
 
 #include <cstring>
 
+static void put_bytes(OutputStream& out, const char* bytes, std::size_t size)
+{
+    if (out.file != nullptr) {
+        if (std::fwrite(bytes, 1, size, out.file) != size) {
+            out.failed = true;
+        }
+    } else if (out.memory != nullptr) {
+        out.memory->append(bytes, size);
+    }
+}
+
 static void hand_over(OutputStream& out)
 {
     if (out.used == 0) {
         return;
     }
-    if (out.file != nullptr) {
-        if (std::fwrite(out.buffer, 1, out.used, out.file) != out.used) {
-            out.failed = true;
-        }
-    } else if (out.memory != nullptr) {
-        out.memory->append(out.buffer, out.used);
-    }
+    put_bytes(out, out.buffer, out.used);
     out.used = 0;
 }
 
@@ -111,4 +116,17 @@ void write_text(OutputStream& out, std::string_view text)
             ++p;
         }
     }
+}
+
+void write_piece(OutputStream& out, char* data, std::size_t size, std::size_t room)
+{
+    if (out.used > room) {
+        hand_over(out);
+    }
+    char* const start = data - out.used;
+    if (out.used > 0) {
+        std::memcpy(start, out.buffer, out.used);
+    }
+    put_bytes(out, start, out.used + size);
+    out.used = 0;
 }

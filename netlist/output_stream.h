@@ -37,3 +37,9 @@ void commit_output(OutputStream& out, const char* end);
 // Appends text as it stands, each line feed becoming CR LF.
 void write_text(OutputStream& out, std::string_view text);
 
+// Appends `size` bytes at `data` as they stand, after the buffered ones, without a copy
+// of its own: for the writer of pieces formed elsewhere. Where the buffered bytes fit in
+// the `room` bytes before `data`, which the caller gives up, they move there and all of
+// them go out in one write.
+void write_piece(OutputStream& out, char* data, std::size_t size, std::size_t room);
+

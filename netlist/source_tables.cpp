@@ -3,13 +3,17 @@
 #include "netlist/exponent_digits.h"
 #include "netlist/node_names.h"
 #include "netlist/number_forms.h"
+#include "netlist/piece_ring.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -106,64 +110,224 @@ void write_block_head(OutputStream& out, const NetworkData& network, int row, in
     write_text(out, std::string_view(line, static_cast<std::size_t>(p - line)));
 }
 
+// The phase unwrapping between two rows of a table: the offset that the angles have
+// been moved by so far, and the last angle as read.
+struct Unwrapping {
+    double phase_offset = 0.0;
+    double previous_angle = 0.0;
+};
+
+// The angle of the next row, unwrapped: at most one step of 360 per point, measured
+// between angles as read, so that a jump of exactly 180 takes none.
+inline double unwrapped(Unwrapping& state, double angle)
+{
+    const double jump = angle - state.previous_angle;
+    if (std::fabs(jump) > 180.0) {
+        state.phase_offset -= std::copysign(360.0, jump);
+    }
+    state.previous_angle = angle;
+    return angle + state.phase_offset;
+}
+
+// Rows `first` to `last` of the table of `series` at `p`; `state` is the unwrapping's
+// before the first of them, and after the last on return. Without `frequency_fields`
+// each row forms its frequency itself.
+char* form_rows(char* p, const Points& points, const ValuePair* series, const char* frequency_fields, int first,
+                int last, bool unwrap, Unwrapping& state)
+{
+    char own_field[NUMBER_FORM_CAPACITY];
+    for (int k = first; k <= last; ++k) {
+        const ValuePair& pair = series[k];
+        const double second = unwrap ? unwrapped(state, pair.second) : pair.second;
+        const char* frequency_field = own_field;
+        if (frequency_fields != nullptr) {
+            frequency_field = frequency_fields + FIELD_SIZE * static_cast<std::size_t>(k - 1);
+        } else {
+            put_exponent14(own_field, points.frequency_hz(k));
+        }
+        p = put_table_row(p, frequency_field, pair.first, second);
+    }
+    return p;
+}
+
 void write_block(OutputStream& out, const NetworkData& network, const char* frequency_fields, int row,
                  int column)
 {
     write_block_head(out, network, row, column);
     const Points& points = network.points;
     const ValuePair* const series = points.series(row, column);
-    char own_field[NUMBER_FORM_CAPACITY];
     const bool unwrap = network.format != DataFormat::RI;
-    double phase_offset = 0.0;
-    double previous_angle = 0.0;
+    Unwrapping state;
     const int count = points.count();
     for (int k = 1; k <= count;) {
         const int last = std::min(count, k + ROWS_PER_RESERVATION - 1);
         char* p = reserve_output(out, TABLE_ROW_SIZE * static_cast<std::size_t>(last - k + 1));
-        for (; k <= last; ++k) {
-            const ValuePair& pair = series[k];
-            double second = pair.second;
-            if (unwrap) {
-                // At most one step of 360 per point, measured between angles as read: a
-                // jump of exactly 180 takes none.
-                double jump = second - previous_angle;
-                if (std::fabs(jump) > 180.0) {
-                    phase_offset -= std::copysign(360.0, jump);
-                }
-                previous_angle = second;
-                second += phase_offset;
-            }
-            const char* frequency_field = own_field;
-            if (frequency_fields != nullptr) {
-                frequency_field = frequency_fields + FIELD_SIZE * static_cast<std::size_t>(k - 1);
-            } else {
-                put_exponent14(own_field, points.frequency_hz(k));
-            }
-            p = put_table_row(p, frequency_field, pair.first, second);
-        }
-        commit_output(out, p);
+        commit_output(out, form_rows(p, points, series, frequency_fields, k, last, unwrap, state));
+        k = last + 1;
     }
     write_text(out, "\n");
 }
 
-}  // namespace
+// Each point's frequency field, formed once for all the blocks; null when there is no
+// room for them.
+std::unique_ptr<char[]> take_frequency_fields(const Points& points)
+{
+    return std::unique_ptr<char[]>(new (std::nothrow) char[FIELD_SIZE * static_cast<std::size_t>(points.count()) + 1]);
+}
 
-void write_source_tables(OutputStream& out, const NetworkData& network)
+void form_frequency_fields(char* fields, const Points& points, int first, int last)
+{
+    for (int k = first; k <= last; ++k) {
+        put_exponent14(fields + FIELD_SIZE * static_cast<std::size_t>(k - 1), points.frequency_hz(k));
+    }
+}
+
+void write_tables_serially(OutputStream& out, const NetworkData& network)
 {
     // Every block repeats the same frequencies: their fields are formed once, when there
     // is room for them; a file as large as the memory has its fields formed row by row.
     const Points& points = network.points;
-    std::unique_ptr<char[]> frequency_fields(
-        new (std::nothrow) char[FIELD_SIZE * static_cast<std::size_t>(points.count()) + 1]);
+    std::unique_ptr<char[]> frequency_fields = take_frequency_fields(points);
     if (frequency_fields != nullptr) {
-        for (int k = 1; k <= points.count(); ++k) {
-            put_exponent14(frequency_fields.get() + FIELD_SIZE * static_cast<std::size_t>(k - 1),
-                           points.frequency_hz(k));
-        }
+        form_frequency_fields(frequency_fields.get(), points, 1, points.count());
     }
     for (int row = 1; row <= network.port_count; ++row) {
         for (int column = 1; column <= network.port_count; ++column) {
             write_block(out, network, frequency_fields.get(), row, column);
         }
     }
+}
+
+// Room before each piece for the bytes that the writer puts ahead of it (the block's
+// head, the line that ends the block before), so that they go out in the same write.
+constexpr std::size_t PIECE_ROOM = 4096;
+// Frequency fields formed in one go by one thread.
+constexpr int FIELDS_PER_TASK = 1 << 14;
+
+// The tables cut into pieces of whole rows, every block into as many. The rows of a
+// table have one width, so the pieces are known before any is formed.
+struct TablePieces {
+    int rows_per_piece;
+    int pieces_per_block;
+    int blocks;
+    std::vector<Unwrapping> states;  // the unwrapping before each piece's first row
+};
+
+// The unwrapping before every piece of one block's table, from one pass over its angles.
+void note_piece_states(const ValuePair* series, int count, int rows_per_piece, Unwrapping* states)
+{
+    Unwrapping state;
+    for (int first = 1, piece = 0; first <= count; first += rows_per_piece, ++piece) {
+        states[piece] = state;
+        const int last = std::min(count, first + rows_per_piece - 1);
+        for (int k = first; k <= last; ++k) {
+            unwrapped(state, series[k].second);
+        }
+    }
+}
+
+// The tables formed piece by piece on the pool's threads, and written here in their
+// order. False, with nothing written, when the memory for it cannot be had.
+bool write_tables_in_pieces(OutputStream& out, const NetworkData& network, WorkerPool& pool,
+                            const ThreadPlan& plan)
+{
+    const Points& points = network.points;
+    const int count = points.count();
+    const int ports = network.port_count;
+    const bool unwrap = network.format != DataFormat::RI;
+    std::unique_ptr<char[]> frequency_fields = take_frequency_fields(points);
+    if (frequency_fields == nullptr) {
+        return false;
+    }
+    TablePieces pieces;
+    // Pieces of one size, so that the last of a table is not a sliver that costs a
+    // write of its own.
+    const int most_rows = static_cast<int>(std::clamp<std::size_t>(plan.table_piece / TABLE_ROW_SIZE, 1, static_cast<std::size_t>(count)));
+    pieces.pieces_per_block = (count - 1) / most_rows + 1;
+    pieces.rows_per_piece = (count - 1) / pieces.pieces_per_block + 1;
+    pieces.blocks = ports * ports;
+    const auto piece_count = static_cast<std::size_t>(pieces.blocks) * static_cast<std::size_t>(pieces.pieces_per_block);
+    const auto capacity = TABLE_ROW_SIZE * static_cast<std::size_t>(pieces.rows_per_piece);
+    auto series_of = [&](int block) { return points.series(block / ports + 1, block % ports + 1); };
+    const int field_tasks = (count - 1) / FIELDS_PER_TASK + 1;
+    const int first_tasks = (unwrap ? pieces.blocks : 0) + field_tasks;
+    std::atomic<int> next_task{0};
+
+    // Everything that takes memory is taken before a byte is written, so that without it
+    // the tables can still be written serially.
+    std::unique_ptr<PieceRing> ring;
+    std::function<void(int)> first_job;
+    std::function<void(int)> piece_job;
+    try {
+        pieces.states.resize(unwrap ? piece_count : 0);
+        ring = std::make_unique<PieceRing>(
+            static_cast<std::size_t>(pool.size()) + 1, capacity, PIECE_ROOM, piece_count,
+            [&](std::size_t index, char* into) {
+                const int block = static_cast<int>(index / static_cast<std::size_t>(pieces.pieces_per_block));
+                const int piece = static_cast<int>(index % static_cast<std::size_t>(pieces.pieces_per_block));
+                const int first = 1 + piece * pieces.rows_per_piece;
+                const int last = std::min(count, first + pieces.rows_per_piece - 1);
+                Unwrapping state = unwrap ? pieces.states[index] : Unwrapping{};
+                return form_rows(into, points, series_of(block), frequency_fields.get(), first, last, unwrap, state);
+            });
+        // First the frequency fields and the unwrapping at each piece, then the pieces.
+        first_job = [&](int) {
+            for (int task = next_task++; task < first_tasks; task = next_task++) {
+                if (task < field_tasks) {
+                    const int first = 1 + task * FIELDS_PER_TASK;
+                    form_frequency_fields(frequency_fields.get(), points, first,
+                                          std::min(count, first + FIELDS_PER_TASK - 1));
+                } else {
+                    const int block = task - field_tasks;
+                    note_piece_states(series_of(block), count, pieces.rows_per_piece,
+                                      pieces.states.data() + static_cast<std::size_t>(block) *
+                                                                 static_cast<std::size_t>(pieces.pieces_per_block));
+                }
+            }
+        };
+        piece_job = [&](int thread) {
+            PieceRing& pieces_ring = *ring;
+            if (thread != 0) {
+                pieces_ring.form_pieces();
+                return;
+            }
+            std::size_t index = 0;
+            for (int block = 0; block < pieces.blocks; ++block) {
+                write_block_head(out, network, block / ports + 1, block % ports + 1);
+                for (int piece = 0; piece < pieces.pieces_per_block; ++piece, ++index) {
+                    const FormedPiece formed = pieces_ring.take(index);
+                    write_piece(out, formed.data, formed.size, formed.room);
+                    pieces_ring.give_back(index);
+                }
+                write_text(out, "\n");
+            }
+        };
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (!ring->ready()) {
+        return false;
+    }
+    pool.run(first_job);
+    // The pool's last job: its helpers end with their last piece, not after the writer.
+    pool.run_last(piece_job);
+    return true;
+}
+
+}  // namespace
+
+void write_source_tables(OutputStream& out, const NetworkData& network)
+{
+    write_tables_serially(out, network);
+}
+
+void write_source_tables(OutputStream& out, const NetworkData& network, WorkerPool& pool, const ThreadPlan& plan)
+{
+    const long long table_bytes = static_cast<long long>(TABLE_ROW_SIZE) * network.points.count() *
+                                  network.port_count * network.port_count;
+    if (pool.size() > 1 && network.points.count() > 0 && table_bytes >= plan.least_parallel_bytes &&
+        write_tables_in_pieces(out, network, pool, plan)) {
+        return;
+    }
+    write_tables_serially(out, network);
 }

@@ -4,6 +4,7 @@
 #include "support/circuit_check.h"
 #include "support/conversion.h"
 #include "support/expected_texts.h"
+#include "support/record_files.h"
 #include "support/run_check.h"
 #include "support/test_support.h"
 
@@ -856,4 +857,86 @@ TEST(EndToEnd, NoiseParametersEndTheNetworkData)
                              ASKED + stop_message(" 3.000000e+009") + count_message(2) + COMPLETED, "one.lib",
                              library_of("one.s1p", one_port, {"one.s1p"}, "1\n")),
     });
+}
+
+namespace {
+
+// A run of the binary with QUORVEL_THREADS set to `threads`, or with none when it is empty.
+Conversion convert_with_threads(const TempDir& dir, const std::string& name, const std::string& text, int ports,
+                                const std::string& threads)
+{
+    write_file(dir.file(name), text);
+    std::vector<std::string> command;
+    if (threads.empty()) {
+        command = {"-u", "QUORVEL_THREADS"};
+    } else {
+        command = {"QUORVEL_THREADS=" + threads};
+    }
+    command.push_back(QUORVEL_BINARY);
+    command.push_back(name);
+    for (int p = 0; p < ports; ++p) {
+        command.push_back(p % 2 == 0 ? "50" : "75");
+    }
+    Conversion conversion;
+    conversion.run = run_program("/usr/bin/env", command, dir.path(), {});
+    conversion.library = read_file(dir.file(library_name_for(name)));
+    return conversion;
+}
+
+}  // namespace
+
+// Files above the size from which a run shares its work out among threads, each with
+// one irregular place in the middle of its records: at any thread count the console and
+// the library are byte for byte what the serial run (QUORVEL_THREADS=1) gives.
+TEST(EndToEnd, EveryThreadCountGivesTheSerialRun)
+{
+    struct Case {
+        const char* name;
+        int ports;
+        int count;
+        std::string header;
+        const char* irregularity;
+    };
+    const std::string two_port = "! measured\n# GHz S MA R 50\n";
+    const std::vector<Case> cases = {
+        {"a.s2p", 2, 9500, two_port, "regular"},
+        {"a.s2p", 2, 9500, two_port, "comment line"},
+        {"a.s2p", 2, 9500, two_port, "blank line"},
+        {"a.s2p", 2, 9500, two_port, "short line"},
+        {"a.s2p", 2, 9500, two_port, "extra numbers"},
+        {"a.s2p", 2, 9500, two_port, "0x1A"},
+        {"a.s2p", 2, 9500, two_port, "frequency not increasing"},
+        {"a.s2p", 2, 9500, two_port, "CR LF line ends"},
+        {"a.s2p", 2, 9500, two_port, "no final line feed"},
+        {"a.s2p", 2, 9500, two_port, "noise data after"},
+        {"b.s8p", 8, 650, "# MHz S DB R 50\n", "regular"},
+        {"b.s8p", 8, 650, "# MHz S DB R 50\n", "extra numbers"},
+        {"y.s2p", 2, 9500, "# GHz Y RI R 50\n", "regular"},
+        // The count that the header announces is one more than there are.
+        {"v2.s2p", 2, 9500,
+         "[Version] 2.0\n# GHz S RI R 50\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Number of Frequencies] 9501\n[Network Data]\n",
+         "keyword"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", " + c.irregularity);
+        Records file = make_records(c.ports, c.count, c.header);
+        // Those that cut the file short do so after its last record.
+        const bool cuts = std::string_view(c.irregularity) == "no final line feed" ||
+                          std::string_view(c.irregularity) == "noise data after";
+        irregularity(c.irregularity).change(file, static_cast<std::size_t>(cuts ? c.count - 1 : c.count / 2));
+        const std::string text = file.text();
+        ASSERT_GT(text.size(), 600u * 1024u);
+        TempDir dir;
+        const Conversion serial = convert_with_threads(dir, c.name, text, c.ports, "1");
+        ASSERT_EQ(serial.run.exit_status, 0);
+        ASSERT_FALSE(serial.library.empty());
+        for (const std::string threads : {"", "2", "3", "8"}) {
+            SCOPED_TRACE("QUORVEL_THREADS=" + threads);
+            const Conversion parallel = convert_with_threads(dir, c.name, text, c.ports, threads);
+            EXPECT_EQ(parallel.run.exit_status, serial.run.exit_status);
+            EXPECT_EQ(show_bytes(parallel.run.out), show_bytes(serial.run.out));
+            EXPECT_EQ(parallel.run.err, "");
+            EXPECT_TRUE(parallel.library == serial.library) << "the libraries differ";
+        }
+    }
 }

@@ -40,3 +40,7 @@ quorvel_test_cost(RealFilesGiveTheModelTheyReport 1)
 # The pulse example's fit through the binary: half a second, in the sanitizer build near
 # the fit's time limit.
 quorvel_test_cost(PulseExampleGivesItsCommittedLibrary 1)
+# The parallel reading and forming against the serial ones at every plan.
+quorvel_test_cost(EveryPlanGivesTheSerialResult 10 long)
+quorvel_test_cost(ParallelReadingAndFormingGiveTheSerialResult 1.5)
+quorvel_test_cost(EveryThreadCountGivesTheSerialRun 1.5)

@@ -19,37 +19,46 @@ TEST(Points, StartEmptyWithNoRoom)
 
 TEST(Points, RoomGrowsAndKeepsThePointsStored)
 {
+    // The room grows from nothing, or out of one block taken for a count known first.
     for (int ports : {1, 2, 8}) {
-        Points points(ports, 1e6);
-        // Enough growth steps to move every series several times.
-        constexpr int POINTS = 100000;
-        for (int k = 1; k <= POINTS; ++k) {
-            if (k > points.capacity()) {
-                ASSERT_TRUE(points.reserve(k));
-                ASSERT_GE(points.capacity(), k);
+        for (bool block : {false, true}) {
+            SCOPED_TRACE(block ? "from one block" : "from nothing");
+            Points points(ports, 1e6);
+            if (block) {
+                ASSERT_TRUE(points.reserve_block(3001));
+                EXPECT_EQ(points.capacity(), 3001);
+                EXPECT_FALSE(points.reserve_block(5000));  // only while there is no room at all
             }
-            points.set_frequency(k, k);
-            points.pair(k, 1, ports) = {static_cast<double>(k), 3.0};
-            points.pair(k, ports, ports) = {-static_cast<double>(k), 2.0};
-            points.set_count(k);
-        }
-        for (int k = 1; k <= POINTS; k += 997) {
-            ASSERT_EQ(points.frequency(k), k) << ports;
-            ASSERT_EQ(points.frequency_hz(k), k * 1e6) << ports;
-            ASSERT_EQ(points.pair(k, ports, ports).first, -k);
-            ASSERT_EQ(points.series(ports, ports)[k].first, -k);
-            if (ports > 1) {
-                ASSERT_EQ(points.pair(k, 1, ports).first, k);
+            // Enough growth steps to move every series several times.
+            constexpr int POINTS = 100000;
+            for (int k = 1; k <= POINTS; ++k) {
+                if (k > points.capacity()) {
+                    ASSERT_TRUE(points.reserve(k));
+                    ASSERT_GE(points.capacity(), k);
+                }
+                points.set_frequency(k, k);
+                points.pair(k, 1, ports) = {static_cast<double>(k), 3.0};
+                points.pair(k, ports, ports) = {-static_cast<double>(k), 2.0};
+                points.set_count(k);
             }
+            for (int k = 1; k <= POINTS; k += 997) {
+                ASSERT_EQ(points.frequency(k), k) << ports;
+                ASSERT_EQ(points.frequency_hz(k), k * 1e6) << ports;
+                ASSERT_EQ(points.pair(k, ports, ports).first, -k);
+                ASSERT_EQ(points.series(ports, ports)[k].first, -k);
+                if (ports > 1) {
+                    ASSERT_EQ(points.pair(k, 1, ports).first, k);
+                }
+            }
+            // Asking for room already there changes nothing.
+            const int capacity = points.capacity();
+            EXPECT_TRUE(points.reserve(5));
+            EXPECT_EQ(points.capacity(), capacity);
+            // More than the storage can ever hold is refused, and the points stay.
+            EXPECT_FALSE(points.reserve(2147483647));
+            EXPECT_EQ(points.capacity(), capacity);
+            EXPECT_EQ(points.frequency(POINTS), POINTS);
         }
-        // Asking for room already there changes nothing.
-        const int capacity = points.capacity();
-        EXPECT_TRUE(points.reserve(5));
-        EXPECT_EQ(points.capacity(), capacity);
-        // More than the storage can ever hold is refused, and the points stay.
-        EXPECT_FALSE(points.reserve(2147483647));
-        EXPECT_EQ(points.capacity(), capacity);
-        EXPECT_EQ(points.frequency(POINTS), POINTS);
     }
 }
 

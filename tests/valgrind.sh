@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Memcheck on the built binary for a few inputs: completed runs of every port count
-# class, points past the first block of storage, the command-line impedances, and the refusals that leave
+# class, points past the first block of storage, a file read on threads, the command-line impedances, and the refusals that leave
 # files open at different stages (usage, dialogue, no option line, bad format word,
 # same file, full disk, directory input), and the rational model. Any memory error or
 # leak fails.
@@ -92,6 +92,12 @@ prepare version-2-lower
   awk 'BEGIN { for (k = 1; k <= 2; k++) { printf "%d\n", k; for (l = 1; l <= 9; l++) { for (m = 1; m <= l; m++)
       printf " 0.0%d -0.0%d", (l + m + k) % 9 + 1, (l * m) % 9 + 1; print "" } } }'; } >"$work/version-2-lower/bus.ts"
 check version-2-lower 0 $' 9 \n' bus.ts
+# Above the size from which the records are read and the tables formed by threads, with
+# a comment line in the middle that hands the rest to the serial reader.
+prepare threads
+{ echo "# Hz S MA R 50"; for k in $(seq 1 36000); do echo "$k 0.5 $((k % 400 - 200)).25"; \
+  [[ $k -eq 20000 ]] && echo "! half way"; done; } >"$work/threads/threads.s1p"
+QUORVEL_THREADS=3 check threads 0 1 threads.s1p
 
 prepare no-arguments;                                          check no-arguments 1 x
 prepare answer-zero "$data/ro,1.s1p" in.s1p;                   check answer-zero 1 0 in.s1p

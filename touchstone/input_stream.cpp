@@ -1,5 +1,7 @@
 #include "touchstone/input_stream.h"
 
+#include "model/host.h"
+
 #include <cstring>
 
 namespace {
@@ -110,6 +112,7 @@ bool fill_after_end(InputStream& in)
 bool open_input_file(InputStream& in, const char* name)
 {
     in.file = std::fopen(name, "rb");
+    in.source_begin = nullptr;
     in.source = nullptr;
     in.source_end = nullptr;
     in.at_end = in.file == nullptr;
@@ -127,7 +130,8 @@ bool open_input_file(InputStream& in, const char* name)
 void open_input_memory(InputStream& in, std::string_view bytes)
 {
     in.file = nullptr;
-    in.source = reinterpret_cast<const unsigned char*>(bytes.data());
+    in.source_begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    in.source = in.source_begin;
     in.source_end = in.source + bytes.size();
     in.at_end = false;
     in.held_cr = false;
@@ -141,6 +145,7 @@ void close_input(InputStream& in)
         std::fclose(in.file);
         in.file = nullptr;
     }
+    in.source_begin = nullptr;
     in.source = nullptr;
     in.source_end = nullptr;
     in.at_end = true;
@@ -216,5 +221,49 @@ void skip_past_line_feed(InputStream& in)
         if (c == '\n' || c == END_OF_INPUT) {
             return;
         }
+    }
+}
+
+long long input_size(const InputStream& in)
+{
+    if (in.file != nullptr) {
+        return regular_file_size(file_descriptor(in.file));
+    }
+    if (in.source_begin != nullptr) {
+        return in.source_end - in.source_begin;
+    }
+    return -1;
+}
+
+long long read_input_at(const InputStream& in, unsigned char* to, std::size_t size, long long offset)
+{
+    if (in.file != nullptr) {
+        return read_file_at(file_descriptor(in.file), to, size, offset);
+    }
+    const long long length = in.source_end - in.source_begin;
+    if (in.source_begin == nullptr || offset < 0 || offset > length) {
+        return -1;
+    }
+    const auto left = static_cast<std::size_t>(length - offset);
+    const std::size_t count = left < size ? left : size;
+    if (count > 0) {
+        std::memcpy(to, in.source_begin + offset, count);
+    }
+    return static_cast<long long>(count);
+}
+
+void reposition_input(InputStream& in, long long offset, long long line_feeds_before)
+{
+    reset_block(in);
+    in.held_cr = false;
+    in.at_end = false;
+    in.line_feeds_passed = line_feeds_before;
+    if (in.file != nullptr) {
+        // A stream that cannot seek is read no further, as after a read error.
+        in.at_end = offset < 0 || std::fseek(in.file, static_cast<long>(offset), SEEK_SET) != 0;
+    } else if (in.source_begin != nullptr && offset >= 0 && offset <= in.source_end - in.source_begin) {
+        in.source = in.source_begin + offset;
+    } else {
+        in.at_end = true;
     }
 }

@@ -15,7 +15,8 @@ inline constexpr std::size_t INPUT_BLOCK_SIZE = 1 << 18;
 // block[0] stays free so that a character pushed back always has a slot before `next`.
 struct InputStream {
     std::FILE* file;                // null for a source held in memory
-    const unsigned char* source;    // the unread bytes of a source held in memory
+    const unsigned char* source_begin;  // all the bytes of a source held in memory
+    const unsigned char* source;    // its unread bytes
     const unsigned char* source_end;
     unsigned char* next;            // unread characters of the current block
     unsigned char* end;
@@ -76,6 +77,22 @@ inline void take_input(InputStream& in, const unsigned char* to)
 {
     in.next = in.block + (to - in.block);
 }
+
+// For readers that share the input out between threads: the bytes as they stand in the
+// file (CR LF two bytes, 0x1A like any other), at any offset.
+
+// The number of those bytes; -1 when they cannot be read at an offset (a pipe, a
+// platform without such reads).
+long long input_size(const InputStream& in);
+
+// Up to `size` of them from `offset` into `to`: the count, short only at the end, or -1.
+// Several threads may read at once; the stream itself does not move.
+long long read_input_at(const InputStream& in, unsigned char* to, std::size_t size, long long offset);
+
+// Goes on from `offset`, the start of a line (0, or just after a line feed), as though
+// everything before it had been read; `line_feeds_before` is the count of line feeds
+// there. A stream that cannot be moved is at its end.
+void reposition_input(InputStream& in, long long offset, long long line_feeds_before);
 
 // Keeps the unread bytes and makes the window longer: they move to the front of the
 // block and more of the input follows them. False when nothing more came: the input has

@@ -3,6 +3,8 @@
 #include "model/network_conversion.h"
 #include "touchstone/keyword_line.h"
 #include "touchstone/number_reader.h"
+#include "touchstone/record_order.h"
+#include "touchstone/regular_records.h"
 
 #include <complex>
 
@@ -71,19 +73,7 @@ bool read_pairs(InputStream& in, const TouchstoneHeader& header, int ports, Slot
         }
         return complete;
     }
-    if (ports == 2 && !header.two_port_rows) {
-        // Two-port files list S11, S21, S12, S22: column by column.
-        read_pair(slot(1, 1));
-        read_pair(slot(2, 1));
-        read_pair(slot(1, 2));
-        read_pair(slot(2, 2));
-        return complete;
-    }
-    for (int row = 1; row <= ports; ++row) {
-        for (int column = 1; column <= ports; ++column) {
-            read_pair(slot(row, column));
-        }
-    }
+    for_each_full_pair(header, ports, [&](int row, int column) { read_pair(slot(row, column)); });
     return complete;
 }
 
@@ -180,8 +170,10 @@ bool noise_line_rest(InputStream& in)
 }
 
 // ONE_LINE: the records of a version 1 file with 1 or 2 ports, each on its own line.
+// The regular records are read first by the threads of `pool`, where there is one.
 template <bool ONE_LINE>
-RecordResult read_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network)
+RecordResult read_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network, WorkerPool* pool,
+                          const ThreadPlan& plan)
 {
     Points& points = network.points;
     const int ports = points.port_count();
@@ -199,6 +191,20 @@ RecordResult read_records(InputStream& in, const TouchstoneHeader& header, Netwo
         result.ending = RecordEnding::STOPPED;
         result.stop_frequency_hz = previous * multiplier;
     };
+    if (pool != nullptr && pool->size() > 1 && skip_to_number(in)) {
+        // The records that the threads read are kept as far as the frequencies grow; the
+        // rest is read here as in any file.
+        const RegularPart part = read_regular_records(in, header, points, *pool, plan);
+        int kept = 0;
+        while (kept < part.records && frequency_accepted(points.frequency(kept + 1), kept, previous)) {
+            previous = points.frequency(++kept);
+        }
+        if (kept > 0) {
+            result.first_record_line = part.first_line_feeds + 1;
+            points.set_count(kept);
+            resume_after_records(in, part, kept, plan.reading_window);
+        }
+    }
     // Comments and white space where a frequency is expected are passed over, and the
     // input may end there.
     while (skip_to_number(in)) {
@@ -266,14 +272,26 @@ RecordResult read_records(InputStream& in, const TouchstoneHeader& header, Netwo
     return result;
 }
 
-}  // namespace
-
-RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network)
+RecordResult read_any_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network, WorkerPool* pool,
+                              const ThreadPlan& plan)
 {
     // Touchstone writes a record of a version 1 file with 1 or 2 ports on one line; one
     // that runs on would take the next record's frequency as its last value.
     if (!header.version_2 && network.points.port_count() <= 2) {
-        return read_records<true>(in, header, network);
+        return read_records<true>(in, header, network, pool, plan);
     }
-    return read_records<false>(in, header, network);
+    return read_records<false>(in, header, network, pool, plan);
+}
+
+}  // namespace
+
+RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network)
+{
+    return read_any_records(in, header, network, nullptr, ThreadPlan{});
+}
+
+RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network,
+                                    WorkerPool& pool, const ThreadPlan& plan)
+{
+    return read_any_records(in, header, network, &pool, plan);
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "model/network_data.h"
+#include "model/thread_plan.h"
+#include "model/worker_pool.h"
 #include "touchstone/header_reader.h"
 #include "touchstone/input_stream.h"
 
@@ -35,3 +37,7 @@ struct RecordResult {
 // references. A record of a version 1 file with 1 or 2 ports lies on one line, as
 // Touchstone writes them: one whose line ends before its last number is not kept.
 RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network);
+// The same, the records of a regular data part read by the threads of `pool` as `plan`
+// says; what the console shows and the points are the same as on one thread.
+RecordResult read_frequency_records(InputStream& in, const TouchstoneHeader& header, NetworkData& network,
+                                    WorkerPool& pool, const ThreadPlan& plan);
