@@ -1,6 +1,6 @@
 #include "fit/vector_fit.h"
 
-#include "fit/processor_count.h"
+#include "model/host.h"
 
 #include <Eigen/Dense>
 
@@ -680,7 +680,7 @@ RationalFit fit_valid_input(std::span<const double> frequencies_hz, std::span<co
     const double target_relative = options.error_target > 0.0 ? options.error_target : RATIONAL_ERROR_TARGET;
     const double target = target_relative * unit;
 
-    const int threads = options.threads > 0 ? options.threads : usable_processor_count();
+    const int threads = options.threads > 0 ? options.threads : static_cast<int>(usable_cores().size());
     const double limit = options.time_limit_seconds > 0.0 ? options.time_limit_seconds : RATIONAL_TIME_LIMIT_SECONDS;
     const Clock::time_point deadline =
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limit));

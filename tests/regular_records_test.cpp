@@ -113,6 +113,9 @@ const std::vector<Shape>& shapes()
         {"2 ports RI", 2, 200, "# Hz S RI R 75\n"},
         {"3 ports MA", 3, 80, "# GHz S MA R 50\n"},
         {"8 ports MA", 8, 12, "# GHz S MA R 50\n"},
+        // Beyond 8 ports the tables' names take letters, and a row wraps over lines.
+        {"12 ports MA", 12, 6, "# GHz S MA R 50\n"},
+        {"16 ports RI", 16, 4, "# MHz S RI R 50\n"},
         {"2 ports Y", 2, 100, "# GHz Y RI R 50\n"},
         {"2 ports Z", 2, 100, "# GHz Z MA R 50\n"},
         {"version 2, 2 ports, 21_12", 2, 150,
@@ -247,14 +250,17 @@ TEST(RegularRecords, EveryPlanGivesTheSerialResult)
 
 TEST(RegularRecords, TrianglesAndEndingKeywordsOfVersion2)
 {
-    for (bool lower : {true, false}) {
-        const std::string header = std::string("[Version] 2.0\n# GHz S MA R 50\n[Number of Ports] 3\n"
-                                               "[Number of Frequencies] 90\n[Matrix Format] ") +
-                                   (lower ? "Lower" : "Upper") + "\n[Network Data]\n";
-        Records file = triangle_records(3, 90, lower, header);
-        file.trailer = "[End]\n";
-        SCOPED_TRACE(lower ? "lower" : "upper");
-        expect_equivalent(file.text(), 3, all_plans());
+    for (int ports : {3, 9}) {
+        for (bool lower : {true, false}) {
+            const int count = ports == 3 ? 90 : 12;
+            const std::string header = "[Version] 2.0\n# GHz S MA R 50\n[Number of Ports] " + std::to_string(ports) +
+                                       "\n[Number of Frequencies] " + std::to_string(count) +
+                                       "\n[Matrix Format] " + (lower ? "Lower" : "Upper") + "\n[Network Data]\n";
+            Records file = triangle_records(ports, count, lower, header);
+            file.trailer = "[End]\n";
+            SCOPED_TRACE(std::to_string(ports) + (lower ? " ports, lower" : " ports, upper"));
+            expect_equivalent(file.text(), ports, all_plans());
+        }
     }
     for (const char* trailer : {"[End]\n", "[Noise Data]\n1 2 3 4 5\n", "! the end\n"}) {
         Records file = make_records(2, 150, shapes()[7].header);
