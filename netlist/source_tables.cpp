@@ -132,15 +132,17 @@ inline double unwrapped(Unwrapping& state, double angle)
 // Rows `first` to `last` of the table of `series` at `p`; `state` is the unwrapping's
 // before the first of them, and after the last on return. Without `frequency_fields`
 // each row forms its frequency itself.
-char* form_rows(char* p, const Points& points, const ValuePair* series, const char* frequency_fields, int first,
-                int last, bool unwrap, Unwrapping& state)
+// One loop for each case, so that the rows' loop tests neither.
+template <bool UNWRAP, bool FIELDS>
+char* form_rows_of(char* p, const Points& points, const ValuePair* series, const char* frequency_fields, int first,
+                   int last, Unwrapping& state)
 {
     char own_field[NUMBER_FORM_CAPACITY];
     for (int k = first; k <= last; ++k) {
         const ValuePair& pair = series[k];
-        const double second = unwrap ? unwrapped(state, pair.second) : pair.second;
+        const double second = UNWRAP ? unwrapped(state, pair.second) : pair.second;
         const char* frequency_field = own_field;
-        if (frequency_fields != nullptr) {
+        if constexpr (FIELDS) {
             frequency_field = frequency_fields + FIELD_SIZE * static_cast<std::size_t>(k - 1);
         } else {
             put_exponent14(own_field, points.frequency_hz(k));
@@ -148,6 +150,17 @@ char* form_rows(char* p, const Points& points, const ValuePair* series, const ch
         p = put_table_row(p, frequency_field, pair.first, second);
     }
     return p;
+}
+
+char* form_rows(char* p, const Points& points, const ValuePair* series, const char* frequency_fields, int first,
+                int last, bool unwrap, Unwrapping& state)
+{
+    if (frequency_fields != nullptr) {
+        return unwrap ? form_rows_of<true, true>(p, points, series, frequency_fields, first, last, state)
+                      : form_rows_of<false, true>(p, points, series, frequency_fields, first, last, state);
+    }
+    return unwrap ? form_rows_of<true, false>(p, points, series, frequency_fields, first, last, state)
+                  : form_rows_of<false, false>(p, points, series, frequency_fields, first, last, state);
 }
 
 void write_block(OutputStream& out, const NetworkData& network, const char* frequency_fields, int row,

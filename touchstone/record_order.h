@@ -7,7 +7,7 @@
 // order: row by row, except that a 2-port record lists S11, S21, S12, S22 (column by
 // column) unless the header says otherwise.
 template <typename Visit>
-void for_each_full_pair(const TouchstoneHeader& header, int ports, Visit visit)
+[[gnu::always_inline]] inline void for_each_full_pair(const TouchstoneHeader& header, int ports, Visit visit)
 {
     if (ports == 2 && !header.two_port_rows) {
         visit(1, 1);

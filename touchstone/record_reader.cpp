@@ -73,7 +73,7 @@ bool read_pairs(InputStream& in, const TouchstoneHeader& header, int ports, Slot
         }
         return complete;
     }
-    for_each_full_pair(header, ports, [&](int row, int column) { read_pair(slot(row, column)); });
+    for_each_full_pair(header, ports, [&](int row, int column) __attribute__((always_inline)) { read_pair(slot(row, column)); });
     return complete;
 }
 
