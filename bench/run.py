@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times quorvel on the generated inputs against the I/O floor and the stdio reference.
 
-    python3 bench/run.py [--build DIR] [--rounds N] [--no-build] [--rational]
+    python3 bench/run.py [--build DIR] [--rounds N] [--no-build] [--before QUORVEL] [--rational]
 
 Builds the Release tree in DIR (default: build-bench at the top of the repository),
 writes the inputs into DIR/scratch, then runs, in every round and for every file, the
@@ -24,6 +24,9 @@ were idle the longest just before (chosen again for each file of each round), an
 once more replacing the library that the run before it left (every other run starts
 without one). Its figures at each are printed beside the single thread's, whose ratio to
 them says what the threads gain in the same run, whatever the machine's load.
+
+With --before, an earlier quorvel binary is timed in the same rounds, and the single
+thread is held to its ratio there instead of the figures written down below.
 
 With --rational it times quorvel --rational instead, on the transmission lines of
 bench/generate_lines.py (line.s2p, 2 ports, and lines.s8p, 8 ports, 8200 points each):
@@ -146,7 +149,7 @@ def cache_value(build_dir, key):
 
 
 class Launcher:
-    def __init__(self, build_dir, scratch):
+    def __init__(self, build_dir, scratch, before=None):
         self.launch = os.path.join(build_dir, "bench", "bench_launch")
         self.scratch = scratch
         self.programs = {
@@ -155,6 +158,8 @@ class Launcher:
             "stdio": os.path.join(build_dir, "bench", "bench_stdio_reference"),
             "empty": os.path.join(build_dir, "bench", "bench_empty_program"),
         }
+        if before:
+            self.programs["before"] = os.path.abspath(before)
         for path in list(self.programs.values()) + [self.launch]:
             if not os.access(path, os.X_OK):
                 sys.exit(f"missing {path}: build the bench_tools target first")
@@ -165,6 +170,8 @@ class Launcher:
         impedances = ["50"] * ports
         if tool in dict((v[0], v) for v in VARIANTS):
             return [self.programs["quorvel"], name] + impedances, stem + ".lib"
+        if tool == "before":
+            return [self.programs["before"], name] + impedances, stem + ".lib"
         if tool == "rational":
             return [self.programs["quorvel"], "--rational", name] + impedances, stem + ".lib"
         if tool == "stdio":
@@ -334,6 +341,8 @@ def main():
     parser.add_argument("--no-build", action="store_true", help="use the binaries as they are")
     parser.add_argument("--rational", action="store_true",
                         help="time quorvel --rational on the generated lines instead (rounds default 5)")
+    parser.add_argument("--before", metavar="QUORVEL",
+                        help="an earlier quorvel binary, timed in the same rounds; one thread is then held to it")
     args = parser.parse_args()
     if args.rational:
         args.rounds = args.rounds if "--rounds" in sys.argv else 5
@@ -352,8 +361,9 @@ def main():
 
     scratch = os.path.join(build_dir, "scratch")
     inputs = generate.generate(scratch)
-    launcher = Launcher(build_dir, scratch)
+    launcher = Launcher(build_dir, scratch, args.before)
     cores = two_cores()
+    timed = TOOLS + (["before"] if args.before else [])
 
     # One run of each first: it checks that every tool works, warms the page cache, and
     # gives the size of the output, which the floor then writes. A file that quorvel
@@ -415,12 +425,12 @@ def main():
     # The reference is timed only where a target asks for the ratio, and the two cores
     # where the machine has them.
     def tools_of(name):
-        return [tool for tool in TOOLS
+        return [tool for tool in timed
                 if (tool != "stdio" or TARGETS[name][4] is not None) and (tool != "2 cores" or cores is not None)]
 
     settings = {variant: (threads, cores if held else None, replace) for variant, threads, held, replace in VARIANTS}
-    wall = {(name, tool): [] for name, _ in FILES for tool in TOOLS}
-    rss = {(name, tool): [] for name, _ in FILES for tool in TOOLS}
+    wall = {(name, tool): [] for name, _ in FILES for tool in timed}
+    rss = {(name, tool): [] for name, _ in FILES for tool in timed}
     empty_rss, empty_wall = [], []
     for r in range(args.rounds):
         for name, ports in FILES:
@@ -467,6 +477,7 @@ def main():
         q, fl, st = median_ms(name, "quorvel"), median_ms(name, "floor"), median_ms(name, "stdio")
         ratios[name] = {tool: ratio(median_ms(name, tool), fl) for tool in settings}
         ratios[name]["stdio"] = ratio(q, st)
+        ratios[name]["before"] = ratio(median_ms(name, "before"), fl)
         print(f"{name:12} {inputs[name][0] / 1e6:6.2f} {floor_bytes[name] / 1e6:7.2f} | "
               f"{fl:8.1f} {shown(st, '.1f', 8)} {q:10.1f} | "
               f"{ratios[name]['quorvel']:7.2f} {shown(ratios[name]['stdio'], '.3f', 7)} | "
@@ -488,6 +499,10 @@ def main():
               " ".join(shown(peak_mib(name, t), '.2f', 5 if t != "1 thread" else 15)
                        for t in ("1 thread", "2 threads", "4 threads", "quorvel")))
     print("  (1 thread / each: against all, 2 threads, 4 threads, 2 cores)")
+    if args.before:
+        print(f"the binary before ({args.before}): quorvel/floor " +
+              ", ".join(f"{name} {ratios[name]['before']:.2f}" for name, _ in FILES) +
+              "; its peak RSS MiB " + ", ".join(f"{name} {peak_mib(name, 'before'):.2f}" for name, _ in FILES))
     print()
     print("the floor with the pages of the points (fresh memory taken, touched, freed)")
     print(f"{'file':12} {'points MB':>9} | {'floor ms':>8} {'+ pages ms':>10} {'quorvel ms':>10} | "
@@ -521,6 +536,9 @@ def main():
             checks.append((f"on 2 cores {ratios[name]['2 cores']:.2f} <= {two_core_limit}",
                            ratios[name]["2 cores"] <= two_core_limit))
         bound, text = limit(one_thread_limit, "1 thread")
+        if ratios[name]["before"] is not None:
+            bound = ratios[name]["before"]
+            text = f"{bound:.2f} (the binary before, in this run)"
         checks.append((f"on 1 thread {ratios[name]['1 thread']:.2f} <= {text}", ratios[name]["1 thread"] <= bound))
         if stdio_limit is not None:
             checks.append((f"quorvel/stdio {ratios[name]['stdio']:.3f} <= {stdio_limit}",
