@@ -40,38 +40,41 @@ char* put_table_row(char* p, const char* frequency_field, double first, double s
     return p + 3;
 }
 
-void write_block_head(OutputStream& out, const NetworkData& network, int row, int column)
+// The comment line and the source line of a block: "*S" and an index, its tail (16 at
+// most), then "E" and the index, four nodes, the fixed fields (" FREQ {V(", ",", ")",
+// "}= ", the keyword and the line end: 21 characters) and a factor "*%e" (14 at most).
+constexpr std::size_t BLOCK_HEAD_CAPACITY = (2 + NODE_NAME_CAPACITY + 17) + (6 * NODE_NAME_CAPACITY + 40);
+
+// The block's two head lines at `p`, with their CR LF; the end.
+char* form_block_head(char* p, const NetworkData& network, int row, int column)
 {
     std::string_view comment_tail;
     std::string_view keyword;
     switch (network.format) {
     case DataFormat::DB:
-        comment_tail = " FREQ DB PHASE\n";
+        comment_tail = " FREQ DB PHASE\r\n";
         keyword = "DB";
         break;
     case DataFormat::MA:
-        comment_tail = " FREQ MAG PHASE\n";
+        comment_tail = " FREQ MAG PHASE\r\n";
         keyword = "MAG";
         break;
     case DataFormat::RI:
-        comment_tail = " FREQ REAL IMAG\n";
+        comment_tail = " FREQ REAL IMAG\r\n";
         keyword = "R_I";
         break;
     }
     const NodeNames names{network.port_count};
-    char comment_head[2 + NODE_NAME_CAPACITY] = {'*', 'S'};
-    char* head_end = put_parameter_index(comment_head + 2, names, row, column);
-    write_text(out, std::string_view(comment_head, static_cast<std::size_t>(head_end - comment_head)));
-    write_text(out, comment_tail);
+    *p++ = '*';
+    *p++ = 'S';
+    p = put_parameter_index(p, names, row, column);
+    for (char c : comment_tail) {
+        *p++ = c;
+    }
 
     // Each source ends at the next chain node of its row; the last column's at the
     // reference node N + 1.
     int port_count = network.port_count;
-    // "E" and the index, four nodes, the fixed fields (" FREQ {V(", ",", ")", "}= ", the
-    // keyword and the line feed: 20 characters) and a positive finite factor "*%e" (14 at
-    // most).
-    char line[6 * NODE_NAME_CAPACITY + 40];
-    char* p = line;
     *p++ = 'E';
     p = put_parameter_index(p, names, row, column);
     *p++ = ' ';
@@ -106,8 +109,14 @@ void write_block_head(OutputStream& out, const NetworkData& network, int row, in
     for (char c : keyword) {
         *p++ = c;
     }
+    *p++ = '\r';
     *p++ = '\n';
-    write_text(out, std::string_view(line, static_cast<std::size_t>(p - line)));
+    return p;
+}
+
+void write_block_head(OutputStream& out, const NetworkData& network, int row, int column)
+{
+    commit_output(out, form_block_head(reserve_output(out, BLOCK_HEAD_CAPACITY), network, row, column));
 }
 
 // The phase unwrapping between two rows of a table: the offset that the angles have
@@ -222,6 +231,7 @@ constexpr int FIELDS_PER_TASK = 1 << 14;
 struct TablePieces {
     int rows_per_piece;
     int pieces_per_block;
+    int blocks_per_piece;  // more than 1 only where a piece holds whole tables
     int blocks;
     std::vector<Unwrapping> states;  // the unwrapping before each piece's first row
 };
@@ -259,11 +269,22 @@ bool write_tables_in_pieces(OutputStream& out, const NetworkData& network, Worke
     pieces.pieces_per_block = (count - 1) / most_rows + 1;
     pieces.rows_per_piece = (count - 1) / pieces.pieces_per_block + 1;
     pieces.blocks = ports * ports;
-    const auto piece_count = static_cast<std::size_t>(pieces.blocks) * static_cast<std::size_t>(pieces.pieces_per_block);
-    const auto capacity = TABLE_ROW_SIZE * static_cast<std::size_t>(pieces.rows_per_piece);
+    // Tables shorter than a piece go several to a piece, heads and all: a write for each
+    // would cost more than their forming gains (256 tables of 2000 rows, 16 ports).
+    pieces.blocks_per_piece = std::min(pieces.blocks, std::max(1, most_rows / count));
+    const bool whole_tables = pieces.blocks_per_piece > 1;
+    const auto piece_count =
+        whole_tables ? static_cast<std::size_t>((pieces.blocks - 1) / pieces.blocks_per_piece + 1)
+                     : static_cast<std::size_t>(pieces.blocks) * static_cast<std::size_t>(pieces.pieces_per_block);
+    const auto capacity =
+        whole_tables ? static_cast<std::size_t>(pieces.blocks_per_piece) *
+                           (TABLE_ROW_SIZE * static_cast<std::size_t>(count) + BLOCK_HEAD_CAPACITY + 2)
+                     : TABLE_ROW_SIZE * static_cast<std::size_t>(pieces.rows_per_piece);
     auto series_of = [&](int block) { return points.series(block / ports + 1, block % ports + 1); };
     const int field_tasks = (count - 1) / FIELDS_PER_TASK + 1;
-    const int first_tasks = (unwrap ? pieces.blocks : 0) + field_tasks;
+    // A piece that starts a table starts its unwrapping afresh: whole tables need no pass.
+    const bool pass = unwrap && !whole_tables;
+    const int first_tasks = (pass ? pieces.blocks : 0) + field_tasks;
     std::atomic<int> next_task{0};
 
     // Everything that takes memory is taken before a byte is written, so that without it
@@ -272,10 +293,29 @@ bool write_tables_in_pieces(OutputStream& out, const NetworkData& network, Worke
     std::function<void(int)> first_job;
     std::function<void(int)> piece_job;
     try {
-        pieces.states.resize(unwrap ? piece_count : 0);
+        pieces.states.resize(pass ? piece_count : 0);
         ring = std::make_unique<PieceRing>(
             static_cast<std::size_t>(pool.size()) + 1, capacity, PIECE_ROOM, piece_count,
             [&](std::size_t index, char* into) {
+                if (whole_tables) {
+                    // The first table's head goes ahead of the piece; each table ends
+                    // with its empty line but the last, whose goes after it.
+                    const int first_block = static_cast<int>(index) * pieces.blocks_per_piece;
+                    const int end_block = std::min(pieces.blocks, first_block + pieces.blocks_per_piece);
+                    for (int block = first_block; block < end_block; ++block) {
+                        if (block != first_block) {
+                            into = form_block_head(into, network, block / ports + 1, block % ports + 1);
+                        }
+                        Unwrapping state;
+                        into = form_rows(into, points, series_of(block), frequency_fields.get(), 1, count, unwrap,
+                                         state);
+                        if (block + 1 != end_block) {
+                            std::memcpy(into, "\r\n", 2);
+                            into += 2;
+                        }
+                    }
+                    return into;
+                }
                 const int block = static_cast<int>(index / static_cast<std::size_t>(pieces.pieces_per_block));
                 const int piece = static_cast<int>(index % static_cast<std::size_t>(pieces.pieces_per_block));
                 const int first = 1 + piece * pieces.rows_per_piece;
@@ -302,6 +342,17 @@ bool write_tables_in_pieces(OutputStream& out, const NetworkData& network, Worke
             PieceRing& pieces_ring = *ring;
             if (thread != 0) {
                 pieces_ring.form_pieces();
+                return;
+            }
+            if (whole_tables) {
+                for (std::size_t index = 0; index < piece_count; ++index) {
+                    const int block = static_cast<int>(index) * pieces.blocks_per_piece;
+                    write_block_head(out, network, block / ports + 1, block % ports + 1);
+                    const FormedPiece formed = pieces_ring.take(index);
+                    write_piece(out, formed.data, formed.size, formed.room);
+                    pieces_ring.give_back(index);
+                    write_text(out, "\n");
+                }
                 return;
             }
             std::size_t index = 0;
