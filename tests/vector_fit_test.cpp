@@ -20,22 +20,22 @@ namespace {
 // How much slower than a release build this one does the arithmetic, and so how far
 // past the time limit the last relocation and the residues may run: Eigen without
 // optimisation (CI's sanitizer build is a debug build) is some thirty times slower, the
-// sanitizers alone make it ten to fifteen times.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool address_sanitizer = true;
+// sanitizers alone (the address or the thread sanitizer) make it ten to fifteen times.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool sanitizer = true;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool address_sanitizer = true;
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool sanitizer = true;
 #else
-constexpr bool address_sanitizer = false;
+constexpr bool sanitizer = false;
 #endif
 #else
-constexpr bool address_sanitizer = false;
+constexpr bool sanitizer = false;
 #endif
 #if defined(__OPTIMIZE__)
-constexpr double slowdown = address_sanitizer ? 15.0 : 1.0;
+constexpr double slowdown = sanitizer ? 15.0 : 1.0;
 #else
-constexpr double slowdown = address_sanitizer ? 60.0 : 30.0;
+constexpr double slowdown = sanitizer ? 60.0 : 30.0;
 #endif
 
 using Complex = std::complex<double>;
