@@ -25,8 +25,9 @@ once more replacing the library that the run before it left (every other run sta
 without one). Its figures at each are printed beside the single thread's, whose ratio to
 them says what the threads gain in the same run, whatever the machine's load.
 
-With --before, an earlier quorvel binary is timed in the same rounds, and the single
-thread is held to its ratio there instead of the figures written down below.
+With --before, an earlier quorvel binary is timed in the same rounds, and in each round
+once more back to back with the single thread, which is held to the median ratio of
+those pairs instead of the figures written down below.
 
 With --rational it times quorvel --rational instead, on the transmission lines of
 bench/generate_lines.py (line.s2p, 2 ports, and lines.s8p, 8 ports, 8200 points each):
@@ -432,6 +433,7 @@ def main():
     wall = {(name, tool): [] for name, _ in FILES for tool in timed}
     rss = {(name, tool): [] for name, _ in FILES for tool in timed}
     empty_rss, empty_wall = [], []
+    pair_ratios = {name: [] for name, _ in FILES}
     for r in range(args.rounds):
         for name, ports in FILES:
             if cores is not None:
@@ -449,6 +451,15 @@ def main():
                     threads=threads, cores=held, replace=replace)
                 wall[name, tool].append(seconds)
                 rss[name, tool].append(kib)
+            if args.before:
+                # One thread and the binary before, back to back, the first of them
+                # turning from round to round: the ratio of each pair holds up where
+                # the machine's speed drifts between the rotation's far-apart runs.
+                pair = {}
+                for tool in (["1 thread", "before"] if r % 2 == 0 else ["before", "1 thread"]):
+                    threads = settings[tool][0] if tool in settings else None
+                    pair[tool] = launcher.run(launcher.command(tool, name, ports), threads=threads)[0]
+                pair_ratios[name].append(pair["1 thread"] / pair["before"])
         seconds, kib = launcher.run(launcher.command("empty", "", 0))
         empty_wall.append(seconds)
         empty_rss.append(kib)
@@ -536,10 +547,13 @@ def main():
             checks.append((f"on 2 cores {ratios[name]['2 cores']:.2f} <= {two_core_limit}",
                            ratios[name]["2 cores"] <= two_core_limit))
         bound, text = limit(one_thread_limit, "1 thread")
-        if ratios[name]["before"] is not None:
-            bound = ratios[name]["before"]
-            text = f"{bound:.2f} (the binary before, in this run)"
-        checks.append((f"on 1 thread {ratios[name]['1 thread']:.2f} <= {text}", ratios[name]["1 thread"] <= bound))
+        if pair_ratios[name]:
+            paired = statistics.median(pair_ratios[name])
+            checks.append((f"on 1 thread {paired:.3f} of the binary before's time (median of {len(pair_ratios[name])} "
+                           f"pairs) <= 1", paired <= 1.0))
+        else:
+            checks.append((f"on 1 thread {ratios[name]['1 thread']:.2f} <= {text}",
+                           ratios[name]["1 thread"] <= bound))
         if stdio_limit is not None:
             checks.append((f"quorvel/stdio {ratios[name]['stdio']:.3f} <= {stdio_limit}",
                            ratios[name]["stdio"] <= stdio_limit))
