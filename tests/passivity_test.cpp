@@ -19,22 +19,6 @@ double wobble(unsigned& state)
     return static_cast<double>(state >> 8) / static_cast<double>(1u << 23) - 1.0;
 }
 
-ScatteringSamples sampled(const RationalModel& truth, double first_hz, double last_hz, int points)
-{
-    ScatteringSamples data;
-    data.port_count = truth.port_count;
-    for (int k = 0; k < points; ++k) {
-        const double f = first_hz + (last_hz - first_hz) * k / (points - 1);
-        data.frequency_hz.push_back(f);
-        for (int i = 0; i < truth.port_count; ++i) {
-            for (int j = 0; j < truth.port_count; ++j) {
-                data.values.push_back(evaluate_entry(truth, i, j, f));
-            }
-        }
-    }
-    return data;
-}
-
 // The RMS error of the model at the samples relative to their largest |S|, by
 // evaluate_entry.
 double rms_error(const RationalModel& model, const ScatteringSamples& data)
@@ -118,58 +102,6 @@ RationalModel coupled_four_port()
     return model_of(poles, residues, even_shape + odd_shape);
 }
 
-// What a fit with the given poles gives: residues (and D, unless fixed) by least squares
-// over all the samples, each entry on its own.
-RationalModel least_squares_model(const std::vector<std::complex<double>>& poles, const ScatteringSamples& data,
-                                  const Eigen::MatrixXd* fixed_constant)
-{
-    const int n = data.port_count;
-    const Eigen::Index points = static_cast<Eigen::Index>(data.frequency_hz.size());
-    Eigen::MatrixXcd basis(points, 0);
-    for (const std::complex<double> p : poles) {
-        Eigen::VectorXcd first(points);
-        Eigen::VectorXcd second(points);
-        for (Eigen::Index k = 0; k < points; ++k) {
-            const std::complex<double> s(0.0, TWO_PI * data.frequency_hz[static_cast<std::size_t>(k)]);
-            first(k) = 1.0 / (s - p);
-            second(k) = 1.0 / (s - std::conj(p));
-        }
-        basis.conservativeResize(points, basis.cols() + 2);
-        basis.col(basis.cols() - 2) = first + second;
-        basis.col(basis.cols() - 1) = std::complex<double>(0.0, 1.0) * (first - second);
-    }
-    if (fixed_constant == nullptr) {
-        basis.conservativeResize(points, basis.cols() + 1);
-        basis.col(basis.cols() - 1).setOnes();
-    }
-    Eigen::MatrixXd real_basis(2 * points, basis.cols());
-    real_basis << basis.real(), basis.imag();
-    const Eigen::VectorXd norms = real_basis.colwise().norm();
-    const Eigen::MatrixXd scaled = real_basis * norms.cwiseInverse().asDiagonal();
-    const auto qr = scaled.colPivHouseholderQr();
-    std::vector<Matrix> residues(poles.size(), Matrix::Zero(n, n));
-    Eigen::MatrixXd constant = fixed_constant != nullptr ? *fixed_constant : Eigen::MatrixXd::Zero(n, n);
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            Eigen::VectorXd target(2 * points);
-            for (Eigen::Index k = 0; k < points; ++k) {
-                const std::complex<double> value =
-                    data.values[static_cast<std::size_t>(k * n * n + i * n + j)] - constant(i, j);
-                target(k) = value.real();
-                target(points + k) = value.imag();
-            }
-            const Eigen::VectorXd x = norms.cwiseInverse().asDiagonal() * qr.solve(target);
-            for (std::size_t k = 0; k < poles.size(); ++k) {
-                residues[k](i, j) = {x(static_cast<Eigen::Index>(2 * k)), x(static_cast<Eigen::Index>(2 * k + 1))};
-            }
-            if (fixed_constant == nullptr) {
-                constant(i, j) = x(x.size() - 1);
-            }
-        }
-    }
-    return model_of(poles, residues, constant);
-}
-
 // The poles each moved by up to `part` of their size, as a fit's are.
 std::vector<std::complex<double>> moved_poles(std::vector<std::complex<double>> poles, double part, unsigned seed)
 {
@@ -218,7 +150,7 @@ TEST(Passivity, HardCasesBecomePassiveWithoutSpoilingTheFit)
     unsigned seed = 5;
     for (const Case& hard : cases) {
         SCOPED_TRACE(hard.name);
-        ScatteringSamples data = sampled(hard.truth, 1e7, last_hz, 400);
+        ScatteringSamples data = sampled<ScatteringSamples>(hard.truth, 1e7, last_hz, 400);
         add_noise(data, 1e-4, ++seed);
         const std::vector<std::complex<double>> poles = moved_poles(hard.truth.poles, hard.pole_error, ++seed);
         Eigen::MatrixXd constant = Eigen::Map<const Eigen::MatrixXd>(hard.truth.constant.data(),
@@ -249,7 +181,7 @@ TEST(Passivity, TheDataDecidesUnlessTheCallerDoes)
     const std::complex<double> pole = resonance(1e9, 0.02);
     const RationalModel gain = model_of({pole}, {Matrix::Constant(1, 1, 1.2 * -pole.real())},
                                         Eigen::MatrixXd::Zero(1, 1));
-    const ScatteringSamples data = sampled(gain, 0.5e9, 1.5e9, 201);
+    const ScatteringSamples data = sampled<ScatteringSamples>(gain, 0.5e9, 1.5e9, 201);
     const SingularValuePeak data_peak = largest_data_singular_value(data);
     EXPECT_NEAR(data_peak.singular_value, 1.2, 0.02);
     EXPECT_NEAR(data_peak.frequency_hz, 1e9, 1e7);
@@ -269,7 +201,8 @@ TEST(Passivity, TheDataDecidesUnlessTheCallerDoes)
     // Data within the calibration allowance is taken as passive.
     RationalModel slight = gain;
     slight.residues[0] *= 1.03 / 1.2;
-    const PassivityResult enforced = make_passive(slight, sampled(slight, 0.5e9, 1.5e9, 201), PassiveChoice::automatic);
+    const PassivityResult enforced =
+        make_passive(slight, sampled<ScatteringSamples>(slight, 0.5e9, 1.5e9, 201), PassiveChoice::automatic);
     EXPECT_EQ(enforced.outcome, PassivityOutcome::passive);
     EXPECT_GT(enforced.iterations, 0);
 
@@ -281,7 +214,7 @@ TEST(Passivity, TheDataDecidesUnlessTheCallerDoes)
 TEST(Passivity, APassiveModelIsKeptAsItIs)
 {
     const RationalModel model = coupled_four_port();
-    const ScatteringSamples data = sampled(model, 1e7, 1e10, 100);
+    const ScatteringSamples data = sampled<ScatteringSamples>(model, 1e7, 1e10, 100);
     const PassivityResult result = make_passive(model, data, PassiveChoice::yes);
     EXPECT_EQ(result.outcome, PassivityOutcome::passive);
     EXPECT_EQ(result.iterations, 0);

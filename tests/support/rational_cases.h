@@ -88,6 +88,25 @@ inline double sigma_at(const RationalModel& model, double f_hz)
     return Eigen::JacobiSVD<Eigen::MatrixXcd>(matrix_at(model, f_hz)).singularValues()(0);
 }
 
+// Samples of an N-port: values[k * N * N + i * N + j] is entry (i, j) at frequency_hz[k]
+// (the layout of the passivity check's ScatteringSamples).
+template <typename Samples>
+Samples sampled(const RationalModel& truth, double first_hz, double last_hz, int points)
+{
+    Samples data;
+    data.port_count = truth.port_count;
+    for (int k = 0; k < points; ++k) {
+        const double f = first_hz + (last_hz - first_hz) * k / (points - 1);
+        data.frequency_hz.push_back(f);
+        for (int i = 0; i < truth.port_count; ++i) {
+            for (int j = 0; j < truth.port_count; ++j) {
+                data.values.push_back(evaluate_entry(truth, i, j, f));
+            }
+        }
+    }
+    return data;
+}
+
 // The largest singular value on a dense sweep from 0 to 100 times last_hz (linear in the
 // band, logarithmic beyond) and at a few very high frequencies.
 inline double swept_peak(const RationalModel& model, double last_hz, int points = 20000)
@@ -101,6 +120,59 @@ inline double swept_peak(const RationalModel& model, double last_hz, int points 
         peak = std::max(peak, sigma_at(model, last_hz * factor));
     }
     return peak;
+}
+
+// What a fit with the given poles gives: residues (and D, unless fixed) by least squares
+// over all the samples, each entry on its own.
+template <typename Samples>
+RationalModel least_squares_model(const std::vector<std::complex<double>>& poles, const Samples& data,
+                                  const Eigen::MatrixXd* fixed_constant)
+{
+    const int n = data.port_count;
+    const Eigen::Index points = static_cast<Eigen::Index>(data.frequency_hz.size());
+    Eigen::MatrixXcd basis(points, 0);
+    for (const std::complex<double> p : poles) {
+        Eigen::VectorXcd first(points);
+        Eigen::VectorXcd second(points);
+        for (Eigen::Index k = 0; k < points; ++k) {
+            const std::complex<double> s(0.0, TWO_PI * data.frequency_hz[static_cast<std::size_t>(k)]);
+            first(k) = 1.0 / (s - p);
+            second(k) = 1.0 / (s - std::conj(p));
+        }
+        basis.conservativeResize(points, basis.cols() + 2);
+        basis.col(basis.cols() - 2) = first + second;
+        basis.col(basis.cols() - 1) = std::complex<double>(0.0, 1.0) * (first - second);
+    }
+    if (fixed_constant == nullptr) {
+        basis.conservativeResize(points, basis.cols() + 1);
+        basis.col(basis.cols() - 1).setOnes();
+    }
+    Eigen::MatrixXd real_basis(2 * points, basis.cols());
+    real_basis << basis.real(), basis.imag();
+    const Eigen::VectorXd norms = real_basis.colwise().norm();
+    const Eigen::MatrixXd scaled = real_basis * norms.cwiseInverse().asDiagonal();
+    const auto qr = scaled.colPivHouseholderQr();
+    std::vector<Eigen::MatrixXcd> residues(poles.size(), Eigen::MatrixXcd::Zero(n, n));
+    Eigen::MatrixXd constant = fixed_constant != nullptr ? *fixed_constant : Eigen::MatrixXd::Zero(n, n);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            Eigen::VectorXd target(2 * points);
+            for (Eigen::Index k = 0; k < points; ++k) {
+                const std::complex<double> value =
+                    data.values[static_cast<std::size_t>(k * n * n + i * n + j)] - constant(i, j);
+                target(k) = value.real();
+                target(points + k) = value.imag();
+            }
+            const Eigen::VectorXd x = norms.cwiseInverse().asDiagonal() * qr.solve(target);
+            for (std::size_t k = 0; k < poles.size(); ++k) {
+                residues[k](i, j) = {x(static_cast<Eigen::Index>(2 * k)), x(static_cast<Eigen::Index>(2 * k + 1))};
+            }
+            if (fixed_constant == nullptr) {
+                constant(i, j) = x(x.size() - 1);
+            }
+        }
+    }
+    return model_of(poles, residues, constant);
 }
 
 } // namespace rational_cases
