@@ -1,0 +1,69 @@
+// Passivity of a rational scattering model: whether the data asks for it, and making
+// the model passive by the smallest change of its residues that the data can see.
+#pragma once
+
+#include "fit/passivity_check.h"
+#include "model/rational_model.h"
+
+#include <complex>
+#include <vector>
+
+// The S-matrices that a model was fitted to: values[k * N * N + i * N + j] is entry
+// (i, j), counted from 0, at frequency_hz[k].
+struct ScatteringSamples {
+    int port_count = 0;
+    std::vector<double> frequency_hz;
+    std::vector<std::complex<double>> values;
+};
+
+// Measured passive parts exceed 1 by calibration error, so data up to this is passive.
+inline constexpr double PASSIVE_DATA_LIMIT = 1.05;
+
+// The largest singular value over the samples, and the first frequency where it is.
+SingularValuePeak largest_data_singular_value(const ScatteringSamples& data);
+
+// Whether passivity is enforced: asked for, refused, or by the data's largest singular
+// value against PASSIVE_DATA_LIMIT.
+enum class PassiveChoice { automatic, yes, no };
+
+enum class PassivityOutcome {
+    // The model is passive: it was, or it was made so.
+    passive,
+    // Enforcement gave up after its iterations: the model is the best one found, stable
+    // (its poles are those given) but not passive.
+    not_passive,
+    // The data is not passive and the choice was automatic: the model is as given.
+    active_data,
+    // The choice was no: the model is as given.
+    not_asked,
+    // The samples do not have the model's port count, or no values: the model is as given.
+    mismatched_data,
+};
+
+struct PassivityResult {
+    PassivityOutcome outcome = PassivityOutcome::passive;
+    RationalModel model;
+    SingularValuePeak data_peak;
+    // The model's largest singular value over all frequencies before and after.
+    SingularValuePeak before;
+    SingularValuePeak after;
+    // RMS of the error over all entries and samples, relative to the data's largest |S|.
+    double rms_error_before = 0.0;
+    double rms_error_after = 0.0;
+    // Residue perturbation steps taken (0 when the model was passive as given).
+    int iterations = 0;
+};
+
+inline constexpr int MOST_ENFORCEMENT_ITERATIONS = 50;
+
+// The model's poles are kept: only D (where its own singular values are not below 1)
+// and the residues change. The data must have the model's port count.
+PassivityResult make_passive(const RationalModel& model, const ScatteringSamples& data, PassiveChoice choice);
+
+// The RMS error of the model against the data, relative to the data's largest |S|.
+double relative_rms_error(const RationalModel& model, const ScatteringSamples& data);
+
+// The largest singular value of the model over all frequencies: the peak of its bands
+// above 1 where it has any, otherwise found by a sweep over the given frequencies and
+// 100 times beyond the last, refined about the best.
+SingularValuePeak largest_model_singular_value(const RationalModel& model, const std::vector<double>& frequency_hz);
