@@ -21,8 +21,9 @@
 // - Output i: currents into the sense node make V_i - Z_i I_i, the reflected voltage wave
 //   2 sqrt(Z_i) b_i = sum_j sqrt(Z_i / Z_j) (S_ij) (V_j + Z_j I_j), which is Z_i times the
 //   injected current: each gain is the model's coefficient over sqrt(Z_i Z_j).
-// So C runs over 1/|p|, resistors are 1 ohm, Z_i, or |p|/|sigma| (the quality of a pair),
-// and the gains are near the size of S over Z.
+// So C runs over 1/|p|, resistors are 1 ohm, Z_i, or |p|/|sigma| (twice the quality of
+// a pair, so above 1e3 only for a quality above 500), and the gains are near the size of
+// S over Z.
 
 namespace {
 

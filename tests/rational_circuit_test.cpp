@@ -75,6 +75,27 @@ TEST(RationalCircuit, SolvedNetlistIsTheModel)
     }
 }
 
+// The models of the physical networks are the networks: their poles and residues were
+// worked out by hand, so this shows that the other tests' oracle is right for them.
+TEST(RationalCircuit, KnownNetworksAreTheirModels)
+{
+    for (const HandModel& c : hand_made_models()) {
+        if (!c.network) continue;
+        SCOPED_TRACE(c.label);
+        const int n = c.model.port_count;
+        for (double f : sweep(c.model)) {
+            const SMatrix exact = c.network(f);
+            for (int i = 0; i < n; ++i) {
+                for (int j = 0; j < n; ++j) {
+                    const Complex model = evaluate_entry(c.model, i, j, f);
+                    EXPECT_LE(std::abs(model - exact[ix(i) * ix(n) + ix(j)]), 1e-12)
+                        << "S" << i + 1 << j + 1 << " at " << f << " Hz: " << model << " against " << exact[ix(i) * ix(n) + ix(j)];
+                }
+            }
+        }
+    }
+}
+
 // Ended in its references, every port's incident wave is zero, so the circuit's natural
 // frequencies are the model's poles, each once for every input, and all decay.
 TEST(RationalCircuit, NaturalFrequenciesAreThePolesOfEveryInput)
@@ -104,6 +125,40 @@ TEST(RationalCircuit, NaturalFrequenciesAreThePolesOfEveryInput)
             });
             EXPECT_LE(std::abs(*nearest - pole), 1e-7 * std::abs(pole)) << pole << " found as " << *nearest;
             found.erase(nearest);
+        }
+    }
+}
+
+// The step response that the simulator tests take as the truth, from the eigen
+// decomposition, against two paths that owe nothing to it: the matrix exponential during
+// the rise and over the first fast time constants (over eight decades of time constants
+// its squarings lose 1e-7 by the slowest), and the DC solution long after.
+TEST(RationalCircuit, ModalStepResponseIsTheExponentials)
+{
+    for (const HandModel& c : hand_made_models()) {
+        SCOPED_TRACE(c.label);
+        const std::string library = rational_library("model", c.model, c.impedance);
+        const StateSpace system = reduce_to_state_space(circuit_matrices(parse_netlist(library), c.impedance));
+        ASSERT_EQ(system.error, "");
+        double fastest = 1e300, slowest = 0;
+        for (const Complex& pole : c.model.poles) {
+            fastest = std::min(fastest, 1 / std::abs(pole));
+            slowest = std::max(slowest, -1 / pole.real());
+        }
+        const double rise = 0.1 * fastest;
+        const std::vector<double> times = {0.0, 1e-6 * rise, 0.5 * rise, rise, 3 * fastest, 30 * fastest, 100 * slowest};
+        for (int driven = 0; driven < c.model.port_count; ++driven) {
+            SCOPED_TRACE("port " + std::to_string(driven + 1) + " driven");
+            const Response modal = ramp_step_response(system, driven, rise, times);
+            ASSERT_EQ(modal.error, "");
+            for (std::size_t k = 0; k + 1 < times.size(); ++k) {
+                const std::vector<double> expected = ramp_step_response_by_exponential(system, driven, rise, times[k]);
+                for (std::size_t q = 0; q < expected.size(); ++q) {
+                    EXPECT_NEAR(modal.voltage[k][q], expected[q], 1e-12) << "pin " << q + 1 << " at " << times[k] << " s";
+                }
+            }
+            const std::vector<double> settled = settled_response(system, driven);
+            for (std::size_t q = 0; q < settled.size(); ++q) EXPECT_NEAR(modal.voltage.back()[q], settled[q], 1e-12) << "pin " << q + 1;
         }
     }
 }
@@ -158,7 +213,9 @@ Lint lint(const std::string& library)
             if (words.back() != "0") result.faults.push_back("a source that is not a 0 V sense: " + line);
             continue;
         }
+        // The reader takes "inf" and "nan" as numbers; no simulator does.
         const double value = std::abs(std::stod(words.back()));
+        if (!std::isfinite(value)) result.faults.push_back("a value that is no finite number: " + line);
         result.smallest = std::min(result.smallest, value);
         result.largest = std::max(result.largest, value);
     }
@@ -194,7 +251,7 @@ TEST(RationalCircuit, NetlistLint)
 {
     std::vector<HandModel> models = hand_made_models();
     // Ports and states past one digit, so that names of two numbers meet.
-    models.push_back({"10 ports", spread_model(10, {{-1e8, 0}, {-2e8, 3e9}}), std::vector<double>(10, 50)});
+    models.push_back({"10 ports", spread_model(10, {{-1e8, 0}, {-2e8, 3e9}}), std::vector<double>(10, 50), {}});
     double smallest = 1e300, largest = 0;
     for (const HandModel& c : models) {
         SCOPED_TRACE(c.label);
@@ -220,6 +277,11 @@ TEST(RationalCircuit, NetlistLint)
     EXPECT_GT(broken("V1 1 3 0", "V1 1 3 1"), 0u);              // a source that is not a sense
     EXPECT_GT(broken("\r\nR4 4", "\nR4 4"), 0u);                // a bare line feed
     EXPECT_GT(broken("C5 5 2 ", "L5 5 2 "), 0u);                // another kind
+    EXPECT_GT(broken("R5 5 2 1.0000000000000000e+000", "R5 5 2 1.0 m=2"), 0u);  // a multiplier
+    EXPECT_GT(broken("\r\n* port 1", "\r\n.options gmin=1e-15\r\n* port 1"), 0u);  // an option line
+    EXPECT_GT(broken("\r\n* port 1", "\r\n.param g=1\r\n* port 1"), 0u);  // a parameter
+    EXPECT_GT(broken("R5 5 2 1.0000000000000000e+000", "R5 5 2 1k"), 0u);  // a scale suffix
+    EXPECT_GT(broken("G5N4 2 5 4 2 1.0000000000000000e+000", "G5N4 2 5 4 2 nan"), 0u);
 }
 
 // The whole file of one real pole at -1e9 rad/s with residue 2e8 and D = 0.1, 50 ohms:

@@ -1,12 +1,17 @@
 // The written library in a real simulator: ngspice runs it with each port driven in turn,
 // and the S-parameters formed from the port voltages it computes must be the file's.
 // The file's S come from the circuit check's own Touchstone reader, not the product's.
+// A rational model's circuit runs in ngspice in AC and transient, and in gnucap in AC.
+#include "model/rational_model.h"
 #include "support/circuit_check.h"
 #include "support/conversion.h"
+#include "support/rational_support.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,23 +32,26 @@ struct Simulator {
     std::string problem;  // why not
 };
 
-Simulator find_simulator()
+// The first executable of that name on the PATH; empty when there is none.
+std::string on_path(const std::string& name)
 {
-    Simulator found;
-    std::string candidate;
     const char* path_variable = std::getenv("PATH");
     std::string search = path_variable != nullptr ? path_variable : "";
     for (std::size_t start = 0; start <= search.size();) {
         std::size_t end = search.find(':', start);
         if (end == std::string::npos) end = search.size();
         std::string directory = search.substr(start, end - start);
-        std::string file = (directory.empty() ? std::string(".") : directory) + "/ngspice";
-        if (access(file.c_str(), X_OK) == 0) {
-            candidate = file;
-            break;
-        }
+        std::string file = (directory.empty() ? std::string(".") : directory) + "/" + name;
+        if (access(file.c_str(), X_OK) == 0) return file;
         start = end + 1;
     }
+    return "";
+}
+
+Simulator find_simulator()
+{
+    Simulator found;
+    const std::string candidate = on_path("ngspice");
     if (candidate.empty()) {
         found.problem = "ngspice is not on the PATH";
         return found;
@@ -138,6 +146,21 @@ struct SimulatorRun {
     int decks = 0;
 };
 
+// Column d of S from the port voltages of a deck that drives port d (from 0) by 1 V
+// behind its impedance and ends every other port in its impedance.
+void column_of_s(const std::vector<Complex>& v, std::size_t d, const std::vector<double>& impedance, SMatrix& s)
+{
+    const std::size_t n = v.size();
+    const double zd = impedance[d];
+    const Complex a_driven = (v[d] + zd * ((1.0 - v[d]) / zd)) / (2 * std::sqrt(zd));
+    for (std::size_t q = 0; q < n; ++q) {
+        const double z = impedance[q];
+        const Complex current = q == d ? (1.0 - v[q]) / z : -v[q] / z;
+        const Complex b = (v[q] - z * current) / (2 * std::sqrt(z));
+        s[q * n + d] = b / a_driven;
+    }
+}
+
 // Runs one deck per port and forms S from the port voltages: with port p driven, port q
 // carries the power waves a = (V + Z I) / (2 sqrt Z) and b = (V - Z I) / (2 sqrt Z), and
 // S(q, p) = b_q / a_p.
@@ -179,15 +202,7 @@ SimulatorRun simulate(const std::string& library, int ports, const std::vector<d
                 value = {re, im};
                 cursor = end;
             }
-            const std::size_t d = static_cast<std::size_t>(driven - 1);
-            const double zd = impedance[d];
-            const Complex a_driven = (v[d] + zd * ((1.0 - v[d]) / zd)) / (2 * std::sqrt(zd));
-            for (std::size_t q = 0; q < n; ++q) {
-                const double z = impedance[q];
-                const Complex current = q == d ? (1.0 - v[q]) / z : -v[q] / z;
-                const Complex b = (v[q] - z * current) / (2 * std::sqrt(z));
-                run.s[k][q * n + d] = b / a_driven;
-            }
+            column_of_s(v, static_cast<std::size_t>(driven - 1), impedance, run.s[k]);
         }
     }
     return run;
@@ -560,6 +575,415 @@ TEST(Simulator, BrokenLibrariesFail)
                           decks);
     }
     std::printf("ngspice ran %d decks\n", decks);
+}
+
+// ---- rational models: AC, transient, and a second simulator -----------------------------
+
+std::size_t ix(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+// 1 Hz to 1e12 Hz, five a decade, and each pole's own frequency.
+std::vector<double> rational_sweep(const RationalModel& model)
+{
+    std::vector<double> frequency;
+    for (int k = 0; k <= 60; ++k) frequency.push_back(std::pow(10.0, k / 5.0));
+    for (const Complex& pole : model.poles) {
+        frequency.push_back(std::abs(pole.imag() == 0 ? pole : pole.imag()) / (2 * std::numbers::pi));
+    }
+    std::sort(frequency.begin(), frequency.end());
+    return frequency;
+}
+
+// The model's S at each frequency.
+std::vector<SMatrix> model_values(const RationalModel& model, const std::vector<double>& frequency)
+{
+    const int n = model.port_count;
+    std::vector<SMatrix> s(frequency.size(), SMatrix(ix(n) * ix(n)));
+    for (std::size_t k = 0; k < frequency.size(); ++k) {
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) s[k][ix(i) * ix(n) + ix(j)] = evaluate_entry(model, i, j, frequency[k]);
+        }
+    }
+    return s;
+}
+
+// The largest difference between `got` and `expected` (one matrix per frequency) over
+// the largest expected |S|, and where it is.
+struct Difference {
+    double relative = 0;
+    std::string where;
+};
+
+Difference largest_difference(const std::vector<SMatrix>& got, const std::vector<SMatrix>& expected,
+                              const std::vector<double>& frequency)
+{
+    double largest = 0;
+    for (const SMatrix& s : expected) {
+        for (const Complex& value : s) largest = std::max(largest, std::abs(value));
+    }
+    auto text = [](Complex value) {
+        return number(value.real()).append(value.imag() < 0 ? "" : "+").append(number(value.imag())).append("j");
+    };
+    Difference worst;
+    for (std::size_t k = 0; k < frequency.size(); ++k) {
+        const std::size_t n = static_cast<std::size_t>(std::lround(std::sqrt(static_cast<double>(expected[k].size()))));
+        for (std::size_t e = 0; e < expected[k].size(); ++e) {
+            const double relative = std::abs(got[k][e] - expected[k][e]) / largest;
+            if (relative > worst.relative) {
+                worst.relative = relative;
+                worst.where = std::string(1, 'S').append(std::to_string(e / n + 1)).append(std::to_string(e % n + 1));
+                worst.where += " at " + number(frequency[k]) + " Hz: " + text(got[k][e]) + ", expected " + text(expected[k][e]);
+            }
+        }
+    }
+    return worst;
+}
+
+TEST(Simulator, RationalModelInAcIsTheModel)
+{
+    SKIP_WITHOUT_SIMULATOR();
+    int decks = 0;
+    for (const HandModel& c : hand_made_models()) {
+        SCOPED_TRACE(c.label);
+        const std::vector<double> frequency = rational_sweep(c.model);
+        const SimulatorRun run = simulate(rational_library("model", c.model, c.impedance), c.model.port_count,
+                                          c.impedance, frequency);
+        decks += run.decks;
+        ASSERT_EQ(run.error, "");
+        const Difference worst = largest_difference(run.s, model_values(c.model, frequency), frequency);
+        EXPECT_LE(worst.relative, 1e-9) << worst.where;
+        std::printf("%s: ngspice within %.2e of the largest |S|\n", c.label.c_str(), worst.relative);
+    }
+    std::printf("ngspice ran %d decks\n", decks);
+}
+
+double slowest_time_constant(const RationalModel& model)
+{
+    double slowest = 0;
+    for (const Complex& pole : model.poles) slowest = std::max(slowest, -1.0 / pole.real());
+    return slowest;
+}
+
+double fastest_time_constant(const RationalModel& model)
+{
+    double fastest = 1e300;
+    for (const Complex& pole : model.poles) fastest = std::min(fastest, 1.0 / std::abs(pole));
+    return fastest;
+}
+
+// How long the step is compared for: ten slowest time constants, but no more than 10
+// cycles of a pair of quality above 50. Such a pair rings for hundreds of cycles, over
+// which the trapezoidal rule's phase error needs millions of time points to stay below
+// 1e-3 (an accurate run of quality 250 over ten time constants took 4 minutes to reach
+// 2e-3); the long run still sees it settle.
+double compared_span(const RationalModel& model)
+{
+    double span = 10 * slowest_time_constant(model);
+    for (const Complex& pole : model.poles) {
+        const double quality = std::abs(pole) / (-2 * pole.real());
+        if (pole.imag() != 0 && quality > 50) span = std::min(span, 10 * 2 * std::numbers::pi / pole.imag());
+    }
+    return span;
+}
+
+struct Waveform {
+    std::string error;
+    std::vector<double> time;
+    std::vector<std::vector<double>> voltage;  // at each time, each port's pin
+};
+
+// ngspice's own tolerances (reltol 1e-3, trtol 7) leave errors of up to 0.4 of the step
+// on circuits whose time constants span eight decades (measured on the 4-port model; its
+// gear method does no better); these keep them below 1e-3 of the step, for up to twenty
+// times the time points.
+constexpr const char* accurate_options = ".options reltol=1e-7 abstol=1e-15 vntol=1e-12 trtol=1\n";
+
+// One transient deck: port `driven` (from 0) fed by a source that rises from 0 to 1 V in
+// `rise` behind its impedance, every other port ended in its impedance; `options` the
+// deck's .options line, or empty for ngspice's own settings.
+Waveform run_transient(const std::string& library, const std::vector<double>& impedance, int driven, double rise,
+                       double stop, const std::string& options)
+{
+    Waveform wave;
+    const int ports = static_cast<int>(impedance.size());
+    TempDir dir;
+    write_file(dir.file("model.lib"), library);
+    std::string text = "* step into port " + std::to_string(driven + 1) + "\n.include model.lib\n";
+    text += "VS drive 0 PWL(0 0 " + number(rise) + " 1)\n";
+    std::string instance = "X1", voltages;
+    for (int p = 0; p < ports; ++p) {
+        const std::string node = "p" + std::to_string(p + 1);
+        if (p == driven) {
+            text.append("RS drive ");
+        } else {
+            text.append("RT").append(std::to_string(p + 1)).append(" 0 ");
+        }
+        text.append(node).append(" ").append(number(impedance[ix(p)])).append("\n");
+        instance += " " + node;
+        voltages += " v(" + node + ")";
+    }
+    text += instance + " 0 " + subcircuit_name(library) + "\n" + options;
+    text += ".control\nset wr_singlescale\noption numdgt=15\ntran " + number(stop / 1000) + " " + number(stop) +
+            "\nwrdata response.txt" + voltages + "\n.endc\n.end\n";
+    write_file(dir.file("deck.cir"), text);
+    const ProcessResult result = run_program(simulator().path, {"-b", "deck.cir"}, dir.path(), {}, 120);
+    if (result.exit_status != 0) {
+        wave.error = "ngspice exit status " + std::to_string(result.exit_status) + "\n" + result.out.substr(0, 2000) +
+                     result.err.substr(0, 2000);
+        return wave;
+    }
+    const std::string response = read_file(dir.file("response.txt"));
+    const char* cursor = response.c_str();
+    while (true) {
+        char* end = nullptr;
+        const double t = std::strtod(cursor, &end);
+        if (end == cursor) break;
+        cursor = end;
+        std::vector<double> v(ix(ports));
+        for (double& value : v) {
+            value = std::strtod(cursor, &end);
+            cursor = end;
+        }
+        wave.time.push_back(t);
+        wave.voltage.push_back(v);
+    }
+    if (wave.time.empty() || !(wave.time.back() >= stop * (1 - 1e-9))) wave.error = "the run did not reach its end";
+    return wave;
+}
+
+// A name for each hand-made model that a test name may carry: its label's letters and
+// digits, each word capitalised.
+std::string model_name(const testing::TestParamInfo<std::size_t>& info)
+{
+    const std::string label = hand_made_models()[info.param].label;
+    std::string name;
+    bool word_start = true;
+    for (char c : label) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            word_start = true;
+            continue;
+        }
+        name += word_start ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        word_start = false;
+    }
+    return name;
+}
+
+// One model a test, so that ctest runs them side by side.
+class RationalTransient : public testing::TestWithParam<std::size_t> {};
+
+// A step into each port over the compared span, with accurate settings, against the
+// response the netlist's own matrices give, to 1e-3 of the largest final pin voltage.
+// Then 1000 slowest time constants with ngspice's own settings, as a user runs it: the
+// response must stay within twice the true one's peak at the same times and settle where
+// the matrices say.
+TEST_P(RationalTransient, StepResponsesAreTheNetlists)
+{
+    SKIP_WITHOUT_SIMULATOR();
+    const HandModel c = hand_made_models()[GetParam()];
+    const std::string library = rational_library("model", c.model, c.impedance);
+    const CircuitMatrices matrices = circuit_matrices(parse_netlist(library), c.impedance);
+    ASSERT_EQ(matrices.error, "");
+    const StateSpace system = reduce_to_state_space(matrices);
+    ASSERT_EQ(system.error, "");
+    const double slowest = slowest_time_constant(c.model);
+    for (int driven = 0; driven < c.model.port_count; ++driven) {
+        SCOPED_TRACE("port " + std::to_string(driven + 1) + " driven");
+        const std::vector<double> settled = settled_response(system, driven);
+        double scale = 0;
+        for (double v : settled) scale = std::max(scale, std::abs(v));
+        ASSERT_GT(scale, 0.0);
+        // A rise far shorter than the run makes ngspice give up on its time step.
+        auto rise_for = [&](double stop) { return std::max(0.1 * fastest_time_constant(c.model), 1e-7 * stop); };
+
+        const double span = compared_span(c.model);
+        const Waveform run = run_transient(library, c.impedance, driven, rise_for(span), span, accurate_options);
+        ASSERT_EQ(run.error, "");
+        const Response exact = ramp_step_response(system, driven, rise_for(span), run.time);
+        ASSERT_EQ(exact.error, "");
+        double worst = 0;
+        std::string where;
+        for (std::size_t k = 0; k < run.time.size(); ++k) {
+            for (std::size_t q = 0; q < settled.size(); ++q) {
+                const double difference = std::abs(run.voltage[k][q] - exact.voltage[k][q]);
+                if (difference > worst) {
+                    worst = difference;
+                    where = "port " + std::to_string(q + 1) + " at " + number(run.time[k]) + " s: " +
+                            number(run.voltage[k][q]) + " V, the matrices " + number(exact.voltage[k][q]) + " V";
+                }
+            }
+        }
+        EXPECT_LE(worst, 1e-3 * scale) << where;
+        std::printf("port %d, %g s: within %.2e of the largest final voltage (%zu points)\n", driven + 1, span,
+                    worst / scale, run.time.size());
+
+        const double stop = 1000 * slowest;
+        const Waveform wave = run_transient(library, c.impedance, driven, rise_for(stop), stop, "");
+        ASSERT_EQ(wave.error, "");
+        // The true response at the same times: its peak is the bound's measure.
+        const Response truth = ramp_step_response(system, driven, rise_for(stop), wave.time);
+        ASSERT_EQ(truth.error, "");
+        double peak = 0, largest = 0;
+        for (std::size_t k = 0; k < wave.time.size(); ++k) {
+            for (double value : truth.voltage[k]) peak = std::max(peak, std::abs(value));
+            for (double value : wave.voltage[k]) largest = std::max(largest, std::abs(value));
+        }
+        EXPECT_LE(largest, 2 * peak);
+        for (std::size_t q = 0; q < settled.size(); ++q) {
+            EXPECT_NEAR(wave.voltage.back()[q], settled[q], 1e-3 * scale) << "port " << q + 1;
+        }
+        std::printf("port %d, %g s: largest |v| %.4g against a true peak of %.4g (%zu points)\n", driven + 1, stop,
+                    largest, peak, wave.time.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HandMade, RationalTransient, testing::Range<std::size_t>(0, hand_made_models().size()),
+                         model_name);
+
+// ---- the same models in gnucap ----------------------------------------------------------
+
+const std::string& gnucap()
+{
+    static const std::string path = on_path("gnucap");
+    return path;
+}
+
+#define SKIP_WITHOUT_GNUCAP()                                                                    \
+    do {                                                                                         \
+        if (gnucap().empty()) {                                                                  \
+            const std::string why = "gnucap is not on the PATH (tools/install-deps.sh installs it)"; \
+            if (simulator_required()) FAIL() << why;                                             \
+            GTEST_SKIP() << why;                                                                 \
+        }                                                                                        \
+    } while (false)
+
+// A number as gnucap prints it: a mantissa and perhaps a scale suffix ("628.29u",
+// "1.Meg"). False when the word does not start with a number.
+bool gnucap_number(const std::string& word, double& value)
+{
+    char* end = nullptr;
+    value = std::strtod(word.c_str(), &end);
+    if (end == word.c_str()) return false;
+    std::string suffix(end);
+    for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::pair<const char*, double> scales[] = {{"meg", 1e6}, {"f", 1e-15}, {"p", 1e-12}, {"n", 1e-9}, {"u", 1e-6},
+                                                      {"m", 1e-3}, {"k", 1e3}, {"g", 1e9}, {"t", 1e12}};
+    if (suffix.empty()) return true;
+    for (const auto& [name, scale] : scales) {
+        if (suffix == name) {
+            value *= scale;
+            return true;
+        }
+    }
+    return false;
+}
+
+// S at each frequency from gnucap's AC analysis: one deck per driven port, as for ngspice,
+// with one one-point analysis per frequency. The deck switches gnucap to its SPICE
+// language (its own is the default) and is plain SPICE from there on. The driven port
+// gets the Norton form of 1 V behind its impedance: gnucap stamps every voltage source
+// with a series resistance (its `short` option, 10 uohm), which in a driving source would
+// move every pin by 1e-7 of the drive.
+SimulatorRun simulate_gnucap(const std::string& library, int ports, const std::vector<double>& impedance,
+                             const std::vector<double>& frequency_hz)
+{
+    SimulatorRun run;
+    const std::size_t n = ix(ports);
+    run.s.assign(frequency_hz.size(), SMatrix(n * n));
+    TempDir dir;
+    write_file(dir.file("model.lib"), library);
+    for (int driven = 1; driven <= ports; ++driven) {
+        const std::string label = "gnucap deck of port " + std::to_string(driven) + ": ";
+        std::string text = "* port " + std::to_string(driven) + " driven\n.simulator lang=spice\n.include model.lib\n";
+        std::string instance = "X1", voltages;
+        for (int p = 1; p <= ports; ++p) {
+            const std::string node = std::string(1, 'p').append(std::to_string(p));
+            const double z = impedance[ix(p - 1)];
+            if (p == driven) text += "IS 0 " + node + " AC " + number(1 / z) + "\n";
+            text += "RT" + std::to_string(p) + " " + node + " 0 " + number(z) + "\n";
+            instance += " " + node;
+            voltages += " vr(" + node + ") vi(" + node + ")";
+        }
+        text += instance + " 0 " + subcircuit_name(library) + "\n.options numdgt=15\n.print ac" + voltages + "\n";
+        for (double f : frequency_hz) text += ".ac lin 1 " + number(f) + " " + number(f) + "\n";
+        text += ".end\n";
+        write_file(dir.file("deck.cir"), text);
+        const ProcessResult result = run_program(gnucap(), {"-b", "deck.cir"}, dir.path(), {}, 120);
+        ++run.decks;
+        const std::string said = "\n" + result.out.substr(result.out.size() > 2000 ? result.out.size() - 2000 : 0) +
+                                 result.err.substr(0, 2000);
+        if (result.exit_status != 0) {
+            run.error = label + "gnucap exit status " + std::to_string(result.exit_status) + said;
+            return run;
+        }
+        // Each analysis prints its "#Freq" heading and one row.
+        std::size_t k = 0;
+        std::size_t start = result.out.find("\n#Freq");
+        while (start != std::string::npos && k < frequency_hz.size()) {
+            const std::size_t row = result.out.find('\n', start + 1);
+            if (row == std::string::npos) break;
+            const std::size_t row_end = std::min(result.out.find('\n', row + 1), result.out.size());
+            std::vector<std::string> words;
+            std::size_t i = row + 1;
+            while (i < row_end) {
+                while (i < row_end && std::isspace(static_cast<unsigned char>(result.out[i])) != 0) ++i;
+                std::size_t j = i;
+                while (j < row_end && std::isspace(static_cast<unsigned char>(result.out[j])) == 0) ++j;
+                if (j > i) words.push_back(result.out.substr(i, j - i));
+                i = j;
+            }
+            double f = 0;
+            if (words.size() != 1 + 2 * n || !gnucap_number(words[0], f) ||
+                std::abs(f - frequency_hz[k]) > 1e-9 * frequency_hz[k]) {
+                break;
+            }
+            std::vector<Complex> v(n);
+            bool read = true;
+            for (std::size_t q = 0; q < n; ++q) {
+                double re = 0, im = 0;
+                read = read && gnucap_number(words[1 + 2 * q], re) && gnucap_number(words[2 + 2 * q], im);
+                v[q] = {re, im};
+            }
+            if (!read) break;
+            column_of_s(v, ix(driven - 1), impedance, run.s[k]);
+            ++k;
+            start = result.out.find("\n#Freq", row_end);
+        }
+        if (k != frequency_hz.size()) {
+            run.error = label + "no response at " + number(frequency_hz[std::min(k, frequency_hz.size() - 1)]) + " Hz" + said;
+            return run;
+        }
+    }
+    return run;
+}
+
+// A second simulator of another lineage reads the same netlist and finds the same S as
+// ngspice, which shows that the circuit leans on no dialect of one reader.
+TEST(Simulator, RationalModelInGnucapAgreesWithNgspice)
+{
+    SKIP_WITHOUT_SIMULATOR();
+    SKIP_WITHOUT_GNUCAP();
+    int decks = 0;
+    for (const HandModel& c : hand_made_models()) {
+        SCOPED_TRACE(c.label);
+        const std::vector<double> frequency = rational_sweep(c.model);
+        const std::string library = rational_library("model", c.model, c.impedance);
+        const SimulatorRun ours = simulate_gnucap(library, c.model.port_count, c.impedance, frequency);
+        ASSERT_EQ(ours.error, "");
+        const SimulatorRun theirs = simulate(library, c.model.port_count, c.impedance, frequency);
+        ASSERT_EQ(theirs.error, "");
+        decks += ours.decks;
+        // Its sense sources' series resistance moves the sensed currents by about 1e-5 ohm
+        // over the port's reference: a few 1e-7 of the largest |S| (any misread element
+        // would show as a difference of the size of S).
+        const Difference from_ngspice = largest_difference(ours.s, theirs.s, frequency);
+        EXPECT_LE(from_ngspice.relative, 1e-6) << from_ngspice.where;
+        std::printf("%s: gnucap within %.2e of ngspice, %.2e of the model\n", c.label.c_str(), from_ngspice.relative,
+                    largest_difference(ours.s, model_values(c.model, frequency), frequency).relative);
+    }
+    std::printf("gnucap ran %d decks\n", decks);
 }
 
 }  // namespace

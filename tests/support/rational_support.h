@@ -7,6 +7,7 @@
 #include "model/rational_model.h"
 #include "support/circuit_check.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +16,15 @@ struct HandModel {
     std::string label;
     RationalModel model;
     std::vector<double> impedance;  // the references of the model's S
+    // For the exact model of a physical network: the network's S at a frequency in hertz,
+    // from its own impedances; empty for a made-up model.
+    std::function<SMatrix(double)> network;
 };
 
-// 1, 2 and 4 ports; real poles and complex pairs from 1e3 to 1e11 rad/s; equal and
-// unequal references.
+// 1, 2 and 4 ports; real poles and complex pairs from 1e3 to 3e11 rad/s; equal and
+// unequal references; made-up models whose entries all differ, and the exact models of
+// three physical networks (a series RLC to ground, a shunt capacitor, a series capacitor
+// between 50 and 75 ohms) that are passive and open at DC.
 std::vector<HandModel> hand_made_models();
 
 // A model of `ports` ports with the given poles, its residues and constant term following
@@ -44,7 +50,20 @@ StateSpace reduce_to_state_space(const CircuitMatrices& matrices);
 // The finite generalised eigenvalues of the circuit's (G, C) pencil: those of A.
 std::vector<Complex> natural_frequencies(const StateSpace& system);
 
-// The pin voltages at `time` after port `driven` (from 0) is driven by a source rising
-// from 0 at time 0 to 1 V at `rise` and staying there, every other port ended in its
-// impedance; from rest.
-std::vector<double> ramp_step_response(const StateSpace& system, int driven, double rise, double time);
+// The pin voltages at each of `times` after port `driven` (from 0) is driven by a source
+// rising from 0 at time 0 to 1 V at `rise` and staying there, every other port ended in
+// its impedance; from rest. From the eigen decomposition of A, once for all the times;
+// `error` says when A is too far from a well-conditioned diagonal form for that.
+struct Response {
+    std::string error;
+    std::vector<std::vector<double>> voltage;  // at each time, each port's pin
+};
+
+Response ramp_step_response(const StateSpace& system, int driven, double rise, const std::vector<double>& times);
+
+// The same at one time from one matrix exponential of A with the input as more states:
+// exact and independent of the decomposition, but too slow for thousands of times.
+std::vector<double> ramp_step_response_by_exponential(const StateSpace& system, int driven, double rise, double time);
+
+// Where that response settles: the pin voltages at DC, Dout - Cout A^-1 B.
+std::vector<double> settled_response(const StateSpace& system, int driven);
