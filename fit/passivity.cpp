@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <new>
 #include <numbers>
 
 namespace {
@@ -17,13 +18,23 @@ constexpr double INFINITE = std::numeric_limits<double>::infinity();
 // The residue steps aim below 1 by this much at each constrained frequency, so that the
 // linearised step does not land on 1 and the next peak nearby stays below it too.
 constexpr double MARGIN = 1e-4;
+constexpr double LARGEST_MARGIN = 1e-2;
 // D is held this far below 1: the model's value at high frequency is D alone, and the
 // residues cannot pull it down there.
 constexpr double CONSTANT_MARGIN = 1e-3;
 // Singular values this close to the target at a constrained frequency are held too, so
 // that a step does not push a neighbour up past 1.
 constexpr double HELD_BAND = 3.0 * MARGIN;
-constexpr std::size_t MOST_CONSTRAINT_FREQUENCIES = 200;
+constexpr std::size_t MOST_CONSTRAINT_FREQUENCIES = 400;
+// The sweep between the Hamiltonian's checks: points a decade, and how many points
+// above 1 that are no local maximum it adds as constraints at most.
+constexpr int GRID_PER_DECADE = 100;
+constexpr std::size_t MOST_SWEPT_CONSTRAINTS = 40;
+// Points held across each band the Hamiltonian finds, besides its local peaks.
+constexpr int BAND_CONSTRAINTS = 5;
+// The weight of the change over the whole grid against that at the data's points, each
+// as a whole.
+constexpr double GRID_WEIGHT = 1e-3;
 
 Eigen::Index to_index(std::size_t value)
 {
@@ -56,7 +67,7 @@ double largest_data_magnitude(const ScatteringSamples& data)
 }
 
 // D with its singular values held to 1 - CONSTANT_MARGIN; unchanged when they are below.
-bool hold_constant_below_one(RationalModel& model)
+bool hold_constant_below_one(RationalModel& model, bool reciprocal)
 {
     const Eigen::Index ports = model.port_count;
     Eigen::MatrixXd d(ports, ports);
@@ -69,7 +80,11 @@ bool hold_constant_below_one(RationalModel& model)
         return false;
     }
     const Eigen::VectorXd held = svd.singularValues().cwiseMin(limit);
-    const Eigen::MatrixXd moved = svd.matrixU() * held.asDiagonal() * svd.matrixV().transpose();
+    Eigen::MatrixXd moved = svd.matrixU() * held.asDiagonal() * svd.matrixV().transpose();
+    if (reciprocal) {
+        // The held D of a symmetric D is symmetric but for the rounding of the factors.
+        moved = (0.5 * (moved + moved.transpose())).eval();
+    }
     for (Eigen::Index e = 0; e < ports * ports; ++e) {
         model.constant[static_cast<std::size_t>(e)] = moved(e / ports, e % ports);
     }
@@ -150,8 +165,13 @@ Eigen::VectorXd nonnegative_quadratic_minimum(const Eigen::MatrixXd& h, const Ei
 // at those points is the same for every entry.
 class ResidueProblem {
 public:
-    ResidueProblem(const RationalModel& model, const ScatteringSamples& data)
-        : model_(model), ports_(model.port_count), states_(states_per_port(model))
+    // A reciprocal model's changes are symmetric too: entry (j, i) changes as (i, j) does.
+    // `grid` holds frequencies over the whole axis where a change is weighed too, weakly:
+    // measured at the data's points alone, a change could grow without bound between and
+    // beyond them, where the data says nothing, for the least error at them.
+    ResidueProblem(const RationalModel& model, const ScatteringSamples& data, const std::vector<double>& grid,
+                   bool reciprocal)
+        : model_(model), ports_(model.port_count), states_(states_per_port(model)), reciprocal_(reciprocal)
     {
         const std::size_t points = data.frequency_hz.size();
         const Eigen::Index entries = ports_ * ports_;
@@ -166,6 +186,13 @@ public:
             }
         }
         Eigen::MatrixXd gram = (responses * responses.adjoint()).real();
+        Eigen::MatrixXcd grid_responses(states_, to_index(grid.size()));
+        for (std::size_t k = 0; k < grid.size(); ++k) {
+            grid_responses.col(to_index(k)) = port_state_response(model, jomega(grid[k]));
+        }
+        const double grid_weight =
+            grid.empty() ? 0.0 : GRID_WEIGHT * static_cast<double>(points) / static_cast<double>(grid.size());
+        gram += grid_weight * (grid_responses * grid_responses.adjoint()).real();
         // The states' responses differ by the poles' magnitudes: scaled to a unit diagonal,
         // the small ridge that keeps the factor defined is the same for every state.
         scale_ = gram.diagonal().cwiseMax(1e-300).cwiseSqrt().cwiseInverse();
@@ -174,6 +201,11 @@ public:
         factor_.compute(gram);
         const Eigen::MatrixXd gradient = (responses * errors.conjugate()).real();
         unconstrained_ = -solve(gradient);
+        if (reciprocal_) {
+            // The least-squares change among the symmetric ones, as the Gram matrix is
+            // every entry's: the mean of the two entries' own.
+            symmetrise(unconstrained_);
+        }
         change_ = Eigen::MatrixXd::Zero(states_, entries);
         base_ = residue_matrix(model);
     }
@@ -199,7 +231,7 @@ public:
 
     // One step: the change of least error with every singular value above the held band
     // at the given frequencies linearised about the current model and held below 1.
-    void step(const std::vector<double>& frequencies_hz)
+    void step(const std::vector<double>& frequencies_hz, double margin)
     {
         const RationalModel now = current();
         const Eigen::Index entries = ports_ * ports_;
@@ -212,20 +244,26 @@ public:
             const Eigen::VectorXcd response = port_state_response(model_, s);
             for (Eigen::Index k = 0; k < ports_; ++k) {
                 const double sigma = svd.singularValues()(k);
-                if (sigma < 1.0 - MARGIN - HELD_BAND) {
+                if (sigma < 1.0 - margin - HELD_BAND * margin / MARGIN) {
                     break;
                 }
                 // d sigma = Re(u' dS v), and entry (i, j) of dS is its residues' change
                 // times the state response.
                 Eigen::VectorXd row(states_ * entries);
                 for (Eigen::Index e = 0; e < entries; ++e) {
-                    const std::complex<double> weight =
-                        std::conj(svd.matrixU()(e / ports_, k)) * svd.matrixV()(e % ports_, k);
+                    const Eigen::Index i = e / ports_;
+                    const Eigen::Index j = e % ports_;
+                    std::complex<double> weight = std::conj(svd.matrixU()(i, k)) * svd.matrixV()(j, k);
+                    if (reciprocal_) {
+                        // For a symmetric change, the same constraint in a form that
+                        // keeps the step symmetric.
+                        weight = 0.5 * (weight + std::conj(svd.matrixU()(j, k)) * svd.matrixV()(i, k));
+                    }
                     row.segment(e * states_, states_) = (weight * response).real();
                 }
                 const Eigen::Map<const Eigen::VectorXd> flat(change_.data(), change_.size());
                 rows.push_back(row);
-                bounds.push_back(1.0 - MARGIN - sigma + row.dot(flat));
+                bounds.push_back(1.0 - margin - sigma + row.dot(flat));
             }
         }
         if (rows.empty()) {
@@ -252,9 +290,22 @@ public:
     }
 
 private:
+    // Columns (i, j) and (j, i) of a change replaced by their mean.
+    void symmetrise(Eigen::MatrixXd& change) const
+    {
+        for (Eigen::Index i = 0; i < ports_; ++i) {
+            for (Eigen::Index j = i + 1; j < ports_; ++j) {
+                const Eigen::VectorXd mean = 0.5 * (change.col(i * ports_ + j) + change.col(j * ports_ + i));
+                change.col(i * ports_ + j) = mean;
+                change.col(j * ports_ + i) = mean;
+            }
+        }
+    }
+
     RationalModel model_;
     Eigen::Index ports_;
     Eigen::Index states_;
+    bool reciprocal_;
     Eigen::VectorXd scale_;
     Eigen::LDLT<Eigen::MatrixXd> factor_;
     Eigen::MatrixXd unconstrained_;
@@ -269,45 +320,6 @@ SingularValuePeak largest_of_bands(const PassivityAssessment& assessment)
         if (band.peak_singular_value > peak.singular_value) {
             peak = {band.peak_singular_value, band.peak_hz};
         }
-    }
-    return peak;
-}
-
-SingularValuePeak model_peak(const RationalModel& model, const PassivityAssessment& assessment,
-                             const std::vector<double>& frequency_hz)
-{
-    if (!assessment.bands.empty()) {
-        return largest_of_bands(assessment);
-    }
-    std::vector<double> grid{0.0};
-    grid.insert(grid.end(), frequency_hz.begin(), frequency_hz.end());
-    std::sort(grid.begin(), grid.end());
-    const double last = grid.back() > 0.0 ? grid.back() : 1.0;
-    for (int k = 1; k <= 40; ++k) {
-        grid.push_back(last * std::pow(100.0, k / 40.0));
-    }
-    std::sort(grid.begin(), grid.end());
-    grid.erase(std::unique(grid.begin(), grid.end()), grid.end());
-    std::size_t best = 0;
-    double best_sigma = -1.0;
-    for (std::size_t k = 0; k < grid.size(); ++k) {
-        const double sigma = largest_singular_value(model, grid[k]);
-        if (sigma > best_sigma) {
-            best_sigma = sigma;
-            best = k;
-        }
-    }
-    SingularValuePeak peak{best_sigma, grid[best]};
-    const double low = best > 0 ? grid[best - 1] : grid[best];
-    const double high = best + 1 < grid.size() ? grid[best + 1] : grid[best] * 2.0;
-    if (high > low) {
-        const SingularValuePeak refined = refine_singular_value_peak(model, low, high);
-        if (refined.singular_value > peak.singular_value) {
-            peak = refined;
-        }
-    }
-    if (assessment.constant_singular_value > peak.singular_value) {
-        peak = {assessment.constant_singular_value, INFINITE};
     }
     return peak;
 }
@@ -371,12 +383,119 @@ double relative_rms_error(const RationalModel& model, const ScatteringSamples& d
     return largest > 0.0 ? rms / largest : rms;
 }
 
-SingularValuePeak largest_model_singular_value(const RationalModel& model, const std::vector<double>& frequency_hz)
+namespace {
+
+// The frequencies (Hz) at which the sweep between the Hamiltonian's checks looks for
+// violations: DC, the data's points, a grid of GRID_PER_DECADE a decade from far below
+// the slowest pole to far above the fastest and the data's last point, and about each
+// resonance, its half-widths. Enforcement keeps the poles, so one grid serves every step.
+std::vector<double> violation_grid(const RationalModel& model, const std::vector<double>& data_hz)
 {
-    return model_peak(model, assess_passivity(model), frequency_hz);
+    std::vector<double> grid{0.0};
+    grid.insert(grid.end(), data_hz.begin(), data_hz.end());
+    double low = INFINITE;
+    double high = data_hz.empty() ? 0.0 : data_hz.back() * 2.0 * std::numbers::pi;
+    for (const std::complex<double> pole : model.poles) {
+        low = std::min(low, std::abs(pole));
+        high = std::max(high, std::abs(pole));
+        if (pole.imag() != 0.0) {
+            for (const double widths : {-3.0, -1.5, -0.5, 0.0, 0.5, 1.5, 3.0}) {
+                const double omega = pole.imag() + widths * std::abs(pole.real());
+                if (omega > 0.0) {
+                    grid.push_back(omega / (2.0 * std::numbers::pi));
+                }
+            }
+        }
+    }
+    if (!std::isfinite(low) || low <= 0.0) {
+        low = high > 0.0 ? high : 1.0;
+    }
+    if (high <= 0.0) {
+        high = low;
+    }
+    const double first = std::log10(low * 1e-3);
+    const double last = std::log10(high * 1e3);
+    const int count = static_cast<int>(std::ceil((last - first) * GRID_PER_DECADE));
+    for (int k = 0; k <= count; ++k) {
+        const double omega = std::pow(10.0, first + (last - first) * k / std::max(count, 1));
+        grid.push_back(omega / (2.0 * std::numbers::pi));
+    }
+    for (const double factor : {1e4, 1e6, 1e9}) {
+        grid.push_back(high * factor / (2.0 * std::numbers::pi));
+    }
+    std::sort(grid.begin(), grid.end());
+    grid.erase(std::unique(grid.begin(), grid.end()), grid.end());
+    return grid;
 }
 
-PassivityResult make_passive(const RationalModel& model, const ScatteringSamples& data, PassiveChoice choice)
+struct SweptViolations {
+    // Each local maximum above 1, refined, then the other points above 1, largest first.
+    std::vector<double> frequencies_hz;
+    SingularValuePeak largest;
+};
+
+// The grid's local maxima, each refined between its neighbours; those above 1 and, up to
+// MOST_SWEPT_CONSTRAINTS in all, the points above 1 that are no maximum.
+SweptViolations sweep_violations(const RationalModel& model, const std::vector<double>& grid)
+{
+    std::vector<double> sigma(grid.size());
+    for (std::size_t k = 0; k < grid.size(); ++k) {
+        sigma[k] = largest_singular_value(model, grid[k]);
+    }
+    SweptViolations found;
+    std::vector<std::pair<double, double>> others;
+    for (std::size_t k = 0; k < grid.size(); ++k) {
+        const bool above_left = k == 0 || sigma[k] >= sigma[k - 1];
+        const bool above_right = k + 1 == grid.size() || sigma[k] >= sigma[k + 1];
+        SingularValuePeak peak{sigma[k], grid[k]};
+        if (above_left && above_right) {
+            const double low = k > 0 ? grid[k - 1] : grid[k];
+            const double high = k + 1 < grid.size() ? grid[k + 1] : grid[k] * 2.0;
+            if (high > low) {
+                const SingularValuePeak refined = refine_singular_value_peak(model, low, high);
+                if (refined.singular_value > peak.singular_value) {
+                    peak = refined;
+                }
+            }
+            if (peak.singular_value > 1.0) {
+                found.frequencies_hz.push_back(peak.frequency_hz);
+            }
+        } else if (sigma[k] > 1.0) {
+            others.emplace_back(sigma[k], grid[k]);
+        }
+        if (peak.singular_value > found.largest.singular_value) {
+            found.largest = peak;
+        }
+    }
+    std::sort(others.begin(), others.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    for (const auto& [value, frequency] : others) {
+        if (found.frequencies_hz.size() >= MOST_SWEPT_CONSTRAINTS) {
+            break;
+        }
+        found.frequencies_hz.push_back(frequency);
+    }
+    return found;
+}
+
+// What the Hamiltonian's bands ask to hold: each band's local peaks and a few points
+// across it, where its edges are finite.
+std::vector<double> band_constraints(const PassivityAssessment& assessment)
+{
+    std::vector<double> frequencies;
+    for (const ViolationBand& band : assessment.bands) {
+        frequencies.insert(frequencies.end(), band.local_peaks_hz.begin(), band.local_peaks_hz.end());
+        if (std::isfinite(band.high_hz) && band.high_hz > band.low_hz) {
+            for (int k = 1; k <= BAND_CONSTRAINTS; ++k) {
+                const double t = static_cast<double>(k) / (BAND_CONSTRAINTS + 1);
+                frequencies.push_back(band.low_hz > 0.0 ? band.low_hz * std::pow(band.high_hz / band.low_hz, t)
+                                                        : band.high_hz * t);
+            }
+        }
+    }
+    return frequencies;
+}
+
+PassivityResult enforce(const RationalModel& model, const ScatteringSamples& data, PassiveChoice choice)
 {
     PassivityResult result;
     result.model = model;
@@ -387,8 +506,12 @@ PassivityResult make_passive(const RationalModel& model, const ScatteringSamples
     result.data_peak = largest_data_singular_value(data);
     result.rms_error_before = relative_rms_error(model, data);
     result.rms_error_after = result.rms_error_before;
+    const std::vector<double> grid = violation_grid(model, data.frequency_hz);
     const PassivityAssessment first = assess_passivity(model);
-    result.before = model_peak(model, first, data.frequency_hz);
+    result.before = first.bands.empty() ? sweep_violations(model, grid).largest : largest_of_bands(first);
+    if (first.bands.empty() && first.constant_singular_value > result.before.singular_value) {
+        result.before = {first.constant_singular_value, INFINITE};
+    }
     result.after = result.before;
     if (choice == PassiveChoice::no) {
         result.outcome = PassivityOutcome::not_asked;
@@ -398,50 +521,108 @@ PassivityResult make_passive(const RationalModel& model, const ScatteringSamples
         result.outcome = PassivityOutcome::active_data;
         return result;
     }
+    if (!first.solved) {
+        result.outcome = PassivityOutcome::not_assessed;
+        return result;
+    }
     if (first.passive()) {
         result.outcome = PassivityOutcome::passive;
         return result;
     }
     RationalModel held = model;
-    const bool constant_moved = hold_constant_below_one(held);
-    ResidueProblem problem(held, data);
+    const bool reciprocal = is_reciprocal(model, RECIPROCAL_TOLERANCE);
+    const bool constant_moved = hold_constant_below_one(held, reciprocal);
+    ResidueProblem problem(held, data, grid, reciprocal);
     if (constant_moved) {
         // The residues that fit the data best with the new D take back what moving it cost.
         problem.set_change(problem.unconstrained());
     }
+    // Between the Hamiltonian's checks, which cost most at many states, the sweep finds
+    // what is left to hold; the Hamiltonian has the last word.
     std::vector<double> frequencies;
     RationalModel best = problem.current();
-    double best_peak = INFINITE;
+    SingularValuePeak best_peak{INFINITE, INFINITE};
+    double best_peak_before = INFINITE;
+    double margin = MARGIN;
     for (int iteration = 0;; ++iteration) {
         const RationalModel current = problem.current();
-        const PassivityAssessment assessment = assess_passivity(current);
-        if (assessment.passive()) {
-            result.outcome = PassivityOutcome::passive;
-            result.model = current;
-            result.iterations = iteration;
-            result.after = model_peak(current, assessment, data.frequency_hz);
-            result.rms_error_after = relative_rms_error(current, data);
-            return result;
+        std::vector<double> found;
+        SingularValuePeak peak;
+        if (iteration == 0 && !constant_moved) {
+            found = band_constraints(first);
+            peak = largest_of_bands(first);
+        } else {
+            const SweptViolations swept = sweep_violations(current, grid);
+            found = swept.frequencies_hz;
+            peak = swept.largest;
+            if (found.empty()) {
+                const PassivityAssessment assessment = assess_passivity(current);
+                if (!assessment.solved) {
+                    result.iterations = iteration;
+                    break;
+                }
+                if (assessment.passive()) {
+                    result.outcome = PassivityOutcome::passive;
+                    result.model = current;
+                    result.iterations = iteration;
+                    result.after = peak;
+                    result.rms_error_after = relative_rms_error(current, data);
+                    return result;
+                }
+                found = band_constraints(assessment);
+                peak = largest_of_bands(assessment);
+            }
         }
-        const SingularValuePeak peak = largest_of_bands(assessment);
-        if (assessment.solved && peak.singular_value < best_peak) {
-            best_peak = peak.singular_value;
+        if (peak.singular_value < best_peak.singular_value) {
+            best_peak = peak;
             best = current;
         }
-        if (iteration == MOST_ENFORCEMENT_ITERATIONS || !assessment.solved) {
+        if (iteration == MOST_ENFORCEMENT_ITERATIONS) {
             result.iterations = iteration;
             break;
         }
-        for (const ViolationBand& band : assessment.bands) {
-            for (const double frequency : band.local_peaks_hz) {
-                add_frequency(frequencies, frequency);
-            }
+        for (const double frequency : found) {
+            add_frequency(frequencies, frequency);
         }
-        problem.step(frequencies);
+        // A step that did not bring the peak down by a tenth of its excess over the best
+        // so far was spoiled by the linearisation: the next aims further below 1.
+        if (iteration > 0 && peak.singular_value > 1.0 + 0.9 * (best_peak_before - 1.0)) {
+            margin = std::min(2.0 * margin, LARGEST_MARGIN);
+        }
+        best_peak_before = best_peak.singular_value;
+        problem.step(frequencies, margin);
     }
     result.outcome = PassivityOutcome::not_passive;
     result.model = best;
-    result.after = model_peak(best, assess_passivity(best), data.frequency_hz);
+    result.after = best_peak;
     result.rms_error_after = relative_rms_error(best, data);
     return result;
+}
+
+} // namespace
+
+PassivityResult make_passive(const RationalModel& model, const ScatteringSamples& data, PassiveChoice choice)
+{
+    // Eigen reports memory it cannot have by throwing; enforcement reports it as its result.
+    try {
+        return enforce(model, data, choice);
+    } catch (const std::bad_alloc&) {
+        PassivityResult result;
+        result.outcome = PassivityOutcome::no_memory;
+        result.model = model;
+        return result;
+    }
+}
+
+SingularValuePeak largest_model_singular_value(const RationalModel& model, const std::vector<double>& frequency_hz)
+{
+    const PassivityAssessment assessment = assess_passivity(model);
+    if (!assessment.bands.empty()) {
+        return largest_of_bands(assessment);
+    }
+    SingularValuePeak peak = sweep_violations(model, violation_grid(model, frequency_hz)).largest;
+    if (assessment.constant_singular_value > peak.singular_value) {
+        peak = {assessment.constant_singular_value, INFINITE};
+    }
+    return peak;
 }

@@ -3,18 +3,11 @@
 #pragma once
 
 #include "fit/passivity_check.h"
+#include "fit/scattering_samples.h"
 #include "model/rational_model.h"
 
 #include <complex>
 #include <vector>
-
-// The S-matrices that a model was fitted to: values[k * N * N + i * N + j] is entry
-// (i, j), counted from 0, at frequency_hz[k].
-struct ScatteringSamples {
-    int port_count = 0;
-    std::vector<double> frequency_hz;
-    std::vector<std::complex<double>> values;
-};
 
 // Measured passive parts exceed 1 by calibration error, so data up to this is passive.
 inline constexpr double PASSIVE_DATA_LIMIT = 1.05;
@@ -38,6 +31,11 @@ enum class PassivityOutcome {
     not_asked,
     // The samples do not have the model's port count, or no values: the model is as given.
     mismatched_data,
+    // LAPACK's eigensolver failed on the model as given, so its bands are not known: the
+    // model is as given.
+    not_assessed,
+    // The memory that enforcement needs could not be had: the model is as given.
+    no_memory,
 };
 
 struct PassivityResult {
@@ -57,13 +55,15 @@ struct PassivityResult {
 inline constexpr int MOST_ENFORCEMENT_ITERATIONS = 50;
 
 // The model's poles are kept: only D (where its own singular values are not below 1)
-// and the residues change. The data must have the model's port count.
+// and the residues change; a reciprocal model stays reciprocal. The data must have the
+// model's port count. Neither prints nor throws.
 PassivityResult make_passive(const RationalModel& model, const ScatteringSamples& data, PassiveChoice choice);
 
 // The RMS error of the model against the data, relative to the data's largest |S|.
 double relative_rms_error(const RationalModel& model, const ScatteringSamples& data);
 
 // The largest singular value of the model over all frequencies: the peak of its bands
-// above 1 where it has any, otherwise found by a sweep over the given frequencies and
-// 100 times beyond the last, refined about the best.
+// above 1 where it has any, otherwise found by a sweep over DC, the given frequencies, a
+// grid from far below the slowest pole to far above the fastest and each resonance,
+// refined about every local maximum.
 SingularValuePeak largest_model_singular_value(const RationalModel& model, const std::vector<double>& frequency_hz);

@@ -274,7 +274,7 @@ bool use_half_size(const RationalModel& model, HamiltonianTest test)
     case HamiltonianTest::automatic:
         break;
     }
-    return is_reciprocal(model, 1e-9);
+    return is_reciprocal(model, RECIPROCAL_TOLERANCE);
 }
 
 } // namespace

@@ -14,6 +14,10 @@
 // where the model is reciprocal within a relative 1e-9 and the full one elsewhere.
 enum class HamiltonianTest { automatic, full, half_size };
 
+// How far from symmetric, relative to the largest residue and the largest entry of D, a
+// model may be and still count as reciprocal.
+inline constexpr double RECIPROCAL_TOLERANCE = 1e-9;
+
 struct ViolationBand {
     double low_hz = 0.0;
     // Infinite when the band reaches infinite frequency (D itself is not below 1).
