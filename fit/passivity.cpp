@@ -457,10 +457,10 @@ SweptViolations sweep_violations(const RationalModel& model, const std::vector<d
                     peak = refined;
                 }
             }
-            if (peak.singular_value > 1.0) {
+            if (peak.singular_value > 1.0 + PASSIVITY_TOLERANCE) {
                 found.frequencies_hz.push_back(peak.frequency_hz);
             }
-        } else if (sigma[k] > 1.0) {
+        } else if (sigma[k] > 1.0 + PASSIVITY_TOLERANCE) {
             others.emplace_back(sigma[k], grid[k]);
         }
         if (peak.singular_value > found.largest.singular_value) {
@@ -563,6 +563,7 @@ PassivityResult enforce(const RationalModel& model, const ScatteringSamples& dat
                 }
                 if (assessment.passive()) {
                     result.outcome = PassivityOutcome::passive;
+                    result.changed = true;
                     result.model = current;
                     result.iterations = iteration;
                     result.after = peak;
@@ -593,6 +594,7 @@ PassivityResult enforce(const RationalModel& model, const ScatteringSamples& dat
         problem.step(frequencies, margin);
     }
     result.outcome = PassivityOutcome::not_passive;
+    result.changed = true;
     result.model = best;
     result.after = best_peak;
     result.rms_error_after = relative_rms_error(best, data);

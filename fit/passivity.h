@@ -50,6 +50,8 @@ struct PassivityResult {
     double rms_error_after = 0.0;
     // Residue perturbation steps taken (0 when the model was passive as given).
     int iterations = 0;
+    // Whether `model` is not the one given (D or residues moved).
+    bool changed = false;
 };
 
 inline constexpr int MOST_ENFORCEMENT_ITERATIONS = 50;

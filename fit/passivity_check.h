@@ -17,6 +17,8 @@ enum class HamiltonianTest { automatic, full, half_size };
 // How far from symmetric, relative to the largest residue and the largest entry of D, a
 // model may be and still count as reciprocal.
 inline constexpr double RECIPROCAL_TOLERANCE = 1e-9;
+// How far above 1 a singular value may be and still count as 1.
+inline constexpr double PASSIVITY_TOLERANCE = 1e-9;
 
 struct ViolationBand {
     double low_hz = 0.0;
@@ -37,7 +39,21 @@ struct PassivityAssessment {
     bool half_size_used = false;
     // False when LAPACK's eigensolver failed: the bands are then not known.
     bool solved = true;
-    bool passive() const { return solved && bands.empty() && constant_singular_value < 1.0; }
+    // A singular value at 1 within the rounding of the model's numbers is passive: a
+    // network of capacitors to ground is lossless at infinite frequency, a series resistor
+    // at DC, and their models touch 1 there.
+    bool passive() const
+    {
+        if (!solved || constant_singular_value > 1.0 + PASSIVITY_TOLERANCE) {
+            return false;
+        }
+        for (const ViolationBand& band : bands) {
+            if (band.peak_singular_value > 1.0 + PASSIVITY_TOLERANCE) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 PassivityAssessment assess_passivity(const RationalModel& model,

@@ -28,6 +28,7 @@ enum class RefusalKind {
     REPEATED_OPTION,          // datum: the option given a second time
     BAD_ORDER,                // datum: the value of --rational-order
     BAD_ERROR_TARGET,         // datum: the value of --rational-error
+    BAD_PASSIVE_CHOICE,       // datum: the value of --rational-passive
     IMPEDANCE_NOT_POSITIVE,   // a port's impedance is not above 0 ohms (or not finite)
     NOTHING_TO_FIT,           // datum: why the points give no model
 };

@@ -54,6 +54,15 @@ TEST(Arguments, RationalOptionsComeBeforeTheInput)
     EXPECT_EQ(plain.value().port_count, 0);
     EXPECT_STREQ(plain.value().input_name, "f.s2p");
 
+    EXPECT_EQ(plain.value().rational->passive, PassiveChoice::automatic);
+
+    // The passivity choice among the others, in any place before the input.
+    const Result<Arguments> passive = parse({"--rational", "--rational-order", "6", "--rational-passive", "yes", "f.s2p"});
+    ASSERT_TRUE(passive.ok());
+    EXPECT_EQ(passive.value().rational->passive, PassiveChoice::yes);
+    EXPECT_EQ(passive.value().rational->order, 6);
+    EXPECT_EQ(parse({"--rational", "--rational-passive", "no", "f.s2p"}).value().rational->passive, PassiveChoice::no);
+
     // The largest order, and the same words without --rational: no rational model.
     EXPECT_EQ(parse({"--rational", "--rational-order", "200", "f.s2p"}).value().rational->order, 200);
     EXPECT_FALSE(parse({"f.s2p", "--rational", "50"}).value().rational.has_value());

@@ -35,6 +35,7 @@ TEST(Messages, EachRefusalHasExactlyItsMessage)
         {RefusalKind::NOT_UNDERSTOOD, "[Version] 1\0x"s, "Version 2 file not understood: [Version] 1\0x\n"s},
         {RefusalKind::NO_MEMORY, "", NO_MEMORY},
         {RefusalKind::CANNOT_WRITE, "", CANNOT_WRITE},
+        {RefusalKind::BAD_PASSIVE_CHOICE, "Yes", BAD_PASSIVE_HEAD + "Yes\n" + USAGE},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(show_bytes(refusal_text(Refusal{c.kind, c.datum})), show_bytes(c.message)) << static_cast<int>(c.kind);
