@@ -428,6 +428,17 @@ std::vector<double> violation_grid(const RationalModel& model, const std::vector
     return grid;
 }
 
+double constant_singular_value(const RationalModel& model)
+{
+    const Eigen::Index ports = model.port_count;
+    Eigen::MatrixXd d(ports, ports);
+    for (Eigen::Index e = 0; e < ports * ports; ++e) {
+        d(e / ports, e % ports) = model.constant[static_cast<std::size_t>(e)];
+    }
+    const Eigen::JacobiSVD<Eigen::MatrixXd> svd(d);
+    return ports > 0 ? svd.singularValues()(0) : 0.0;
+}
+
 struct SweptViolations {
     // Each local maximum above 1, refined, then the other points above 1, largest first.
     std::vector<double> frequencies_hz;
@@ -506,11 +517,16 @@ PassivityResult enforce(const RationalModel& model, const ScatteringSamples& dat
     result.data_peak = largest_data_singular_value(data);
     result.rms_error_before = relative_rms_error(model, data);
     result.rms_error_after = result.rms_error_before;
+    // The sweep first: where it finds a violation the model is not passive, and the
+    // Hamiltonian, which costs most at many states, is left for the model enforcement
+    // makes; where it finds none, the Hamiltonian decides.
     const std::vector<double> grid = violation_grid(model, data.frequency_hz);
-    const PassivityAssessment first = assess_passivity(model);
-    result.before = first.bands.empty() ? sweep_violations(model, grid).largest : largest_of_bands(first);
-    if (first.bands.empty() && first.constant_singular_value > result.before.singular_value) {
-        result.before = {first.constant_singular_value, INFINITE};
+    const SweptViolations swept = sweep_violations(model, grid);
+    const double constant_sigma = constant_singular_value(model);
+    result.before = swept.largest;
+    // A peak that is D's value, approached far above the poles, is D's.
+    if (constant_sigma >= result.before.singular_value * (1.0 - 1e-9)) {
+        result.before = {constant_sigma, INFINITE};
     }
     result.after = result.before;
     if (choice == PassiveChoice::no) {
@@ -521,13 +537,20 @@ PassivityResult enforce(const RationalModel& model, const ScatteringSamples& dat
         result.outcome = PassivityOutcome::active_data;
         return result;
     }
-    if (!first.solved) {
-        result.outcome = PassivityOutcome::not_assessed;
-        return result;
-    }
-    if (first.passive()) {
-        result.outcome = PassivityOutcome::passive;
-        return result;
+    PassivityAssessment first;
+    const bool assessed = swept.frequencies_hz.empty() && constant_sigma <= 1.0 + PASSIVITY_TOLERANCE;
+    if (assessed) {
+        first = assess_passivity(model);
+        if (!first.solved) {
+            result.outcome = PassivityOutcome::not_assessed;
+            return result;
+        }
+        if (first.passive()) {
+            result.outcome = PassivityOutcome::passive;
+            return result;
+        }
+        result.before = largest_of_bands(first);
+        result.after = result.before;
     }
     RationalModel held = model;
     const bool reciprocal = is_reciprocal(model, RECIPROCAL_TOLERANCE);
@@ -549,12 +572,12 @@ PassivityResult enforce(const RationalModel& model, const ScatteringSamples& dat
         std::vector<double> found;
         SingularValuePeak peak;
         if (iteration == 0 && !constant_moved) {
-            found = band_constraints(first);
-            peak = largest_of_bands(first);
+            found = assessed ? band_constraints(first) : swept.frequencies_hz;
+            peak = result.before;
         } else {
-            const SweptViolations swept = sweep_violations(current, grid);
-            found = swept.frequencies_hz;
-            peak = swept.largest;
+            const SweptViolations left = sweep_violations(current, grid);
+            found = left.frequencies_hz;
+            peak = left.largest;
             if (found.empty()) {
                 const PassivityAssessment assessment = assess_passivity(current);
                 if (!assessment.solved) {
@@ -623,7 +646,7 @@ SingularValuePeak largest_model_singular_value(const RationalModel& model, const
         return largest_of_bands(assessment);
     }
     SingularValuePeak peak = sweep_violations(model, violation_grid(model, frequency_hz)).largest;
-    if (assessment.constant_singular_value > peak.singular_value) {
+    if (assessment.constant_singular_value >= peak.singular_value * (1.0 - 1e-9)) {
         peak = {assessment.constant_singular_value, INFINITE};
     }
     return peak;
