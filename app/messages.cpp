@@ -206,8 +206,18 @@ std::string passivity_line(const PassivityResult& result, const RationalFitRepor
            "but not known to be passive.";
 }
 
+std::string passivity_cost_line(const PassivityResult& result, const RationalFitReport& report)
+{
+    if (result.outcome != PassivityOutcome::passive || !result.changed
+        || result.rms_error_after <= passivity_error_allowance(report.rms_error)) {
+        return {};
+    }
+    return "Warning: Passive at the cost of accuracy: the RMS error is above 1.5 times the fit's and 1e-3 "
+           "above it; the model had to change where the data leave it free.";
+}
+
 std::vector<std::string> rational_comment_lines(const RationalFitReport& report, const RationalArguments& rational,
-                                                const std::string& passivity)
+                                                const std::vector<std::string>& passivity)
 {
     std::string options = "--rational";
     if (rational.order > 0) {
@@ -223,7 +233,7 @@ std::vector<std::string> rational_comment_lines(const RationalFitReport& report,
     for (std::string& warning : rational_warnings(report, rational)) {
         lines.push_back(std::move(warning));
     }
-    lines.push_back(passivity);
+    lines.insert(lines.end(), passivity.begin(), passivity.end());
     return lines;
 }
 

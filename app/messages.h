@@ -60,11 +60,14 @@ std::vector<std::string> rational_warning_texts(const RationalFitReport& report,
 // "Warning: Not passive after 50 iterations: ..." and "Warning: The passivity check failed ...".
 // The RMS error before is the fit's report's, and after too where the model was kept.
 std::string passivity_line(const PassivityResult& result, const RationalFitReport& report);
+// "Warning: Passive at the cost of accuracy: ..." where making the model passive raised
+// its RMS error above ACCURACY_ALLOWANCE allows; empty otherwise.
+std::string passivity_cost_line(const PassivityResult& result, const RationalFitReport& report);
 // The library's comment lines, without their "* " and line ends: the report line naming
 // the options that made the model ("Rational model (--rational --rational-order 12): ..."),
-// the warnings, then the passivity line.
+// the warnings, then the passivity lines.
 std::vector<std::string> rational_comment_lines(const RationalFitReport& report, const RationalArguments& rational,
-                                                const std::string& passivity);
+                                                const std::vector<std::string>& passivity);
 
 // Puts a text on standard output as it stands, every byte of it: a line of the input
 // that a message quotes may hold a NUL.

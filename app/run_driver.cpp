@@ -153,9 +153,14 @@ std::optional<Refusal> write_rational_model(OutputStream& out, const NetworkData
     if (passivity.outcome == PassivityOutcome::no_memory) {
         return Refusal{RefusalKind::NO_MEMORY, {}};
     }
-    const std::string passivity_text = passivity_line(passivity, fit.report);
-    print_text(passivity_text + "\n");
-    const std::vector<std::string> comments = rational_comment_lines(fit.report, rational, passivity_text);
+    std::vector<std::string> passivity_texts{passivity_line(passivity, fit.report)};
+    if (std::string cost = passivity_cost_line(passivity, fit.report); !cost.empty()) {
+        passivity_texts.push_back(std::move(cost));
+    }
+    for (const std::string& text : passivity_texts) {
+        print_text(text + "\n");
+    }
+    const std::vector<std::string> comments = rational_comment_lines(fit.report, rational, passivity_texts);
     const std::vector<std::string_view> comment_views(comments.begin(), comments.end());
     write_rational_circuit(out, passivity.model,
                            std::span<const double>(network.port_impedance.data(),

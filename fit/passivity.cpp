@@ -22,9 +22,10 @@ constexpr double LARGEST_MARGIN = 1e-2;
 // D is held this far below 1: the model's value at high frequency is D alone, and the
 // residues cannot pull it down there.
 constexpr double CONSTANT_MARGIN = 1e-3;
-// Singular values this close to the target at a constrained frequency are held too, so
-// that a step does not push a neighbour up past 1.
-constexpr double HELD_BAND = 3.0 * MARGIN;
+// Every singular value at least this large at a constrained frequency is held, not only
+// those above 1: a step large enough to bring one down from far above 1 can push another
+// up past it.
+constexpr double HELD_SINGULAR_VALUE = 0.5;
 constexpr std::size_t MOST_CONSTRAINT_FREQUENCIES = 400;
 // The sweep between the Hamiltonian's checks: points a decade, and how many points
 // above 1 that are no local maximum it adds as constraints at most.
@@ -35,6 +36,8 @@ constexpr int BAND_CONSTRAINTS = 5;
 // The weight of the change over the whole grid against that at the data's points, each
 // as a whole.
 constexpr double GRID_WEIGHT = 1e-3;
+// Bisection steps of the last resort, the model scaled towards its D.
+constexpr int SCALING_STEPS = 10;
 
 Eigen::Index to_index(std::size_t value)
 {
@@ -165,30 +168,31 @@ Eigen::VectorXd nonnegative_quadratic_minimum(const Eigen::MatrixXd& h, const Ei
 // at those points is the same for every entry.
 class ResidueProblem {
 public:
-    // A reciprocal model's changes are symmetric too: entry (j, i) changes as (i, j) does.
-    // `grid` holds frequencies over the whole axis where a change is weighed too, weakly:
-    // measured at the data's points alone, a change could grow without bound between and
-    // beyond them, where the data says nothing, for the least error at them.
+    // The change of each entry: its residues in real form, then its D. A reciprocal
+    // model's changes are symmetric too: entry (j, i) changes as (i, j) does. `grid` holds
+    // frequencies over the whole axis where a change is weighed too, weakly: measured at
+    // the data's points alone, a change could grow without bound between and beyond them,
+    // where the data says nothing, for the least error at them.
     ResidueProblem(const RationalModel& model, const ScatteringSamples& data, const std::vector<double>& grid,
                    bool reciprocal)
-        : model_(model), ports_(model.port_count), states_(states_per_port(model)), reciprocal_(reciprocal)
+        : model_(model), ports_(model.port_count), states_(states_per_port(model)), coefficients_(states_ + 1),
+          reciprocal_(reciprocal)
     {
         const std::size_t points = data.frequency_hz.size();
         const Eigen::Index entries = ports_ * ports_;
-        Eigen::MatrixXcd responses(states_, to_index(points));
+        Eigen::MatrixXcd responses(coefficients_, to_index(points));
         Eigen::MatrixXcd errors(to_index(points), entries);
         for (std::size_t k = 0; k < points; ++k) {
-            const std::complex<double> s = jomega(data.frequency_hz[k]);
-            responses.col(to_index(k)) = port_state_response(model, s);
-            const Eigen::MatrixXcd error = evaluate_matrix(model, s) - data_matrix(data, k);
+            responses.col(to_index(k)) = response(data.frequency_hz[k]);
+            const Eigen::MatrixXcd error = evaluate_matrix(model, jomega(data.frequency_hz[k])) - data_matrix(data, k);
             for (Eigen::Index e = 0; e < entries; ++e) {
                 errors(to_index(k), e) = error(e / ports_, e % ports_);
             }
         }
         Eigen::MatrixXd gram = (responses * responses.adjoint()).real();
-        Eigen::MatrixXcd grid_responses(states_, to_index(grid.size()));
+        Eigen::MatrixXcd grid_responses(coefficients_, to_index(grid.size()));
         for (std::size_t k = 0; k < grid.size(); ++k) {
-            grid_responses.col(to_index(k)) = port_state_response(model, jomega(grid[k]));
+            grid_responses.col(to_index(k)) = response(grid[k]);
         }
         const double grid_weight =
             grid.empty() ? 0.0 : GRID_WEIGHT * static_cast<double>(points) / static_cast<double>(grid.size());
@@ -206,7 +210,7 @@ public:
             // every entry's: the mean of the two entries' own.
             symmetrise(unconstrained_);
         }
-        change_ = Eigen::MatrixXd::Zero(states_, entries);
+        change_ = Eigen::MatrixXd::Zero(coefficients_, entries);
         base_ = residue_matrix(model);
     }
 
@@ -216,21 +220,22 @@ public:
         return scale_.asDiagonal() * factor_.solve(scale_.asDiagonal() * x);
     }
 
-    const Eigen::MatrixXd& unconstrained() const { return unconstrained_; }
-    void set_change(const Eigen::MatrixXd& change) { change_ = change; }
-    const Eigen::MatrixXd& change() const { return change_; }
-
     RationalModel current() const
     {
         Eigen::MatrixXd c = base_;
         for (Eigen::Index e = 0; e < ports_ * ports_; ++e) {
-            c.row(e / ports_).segment((e % ports_) * states_, states_) += change_.col(e).transpose();
+            c.row(e / ports_).segment((e % ports_) * states_, states_) += change_.col(e).head(states_).transpose();
         }
-        return with_residue_matrix(model_, c);
+        RationalModel now = with_residue_matrix(model_, c);
+        for (Eigen::Index e = 0; e < ports_ * ports_; ++e) {
+            now.constant[static_cast<std::size_t>(e)] += change_(states_, e);
+        }
+        return now;
     }
 
     // One step: the change of least error with every singular value above the held band
-    // at the given frequencies linearised about the current model and held below 1.
+    // at the given frequencies (infinity among them: D) linearised about the current
+    // model and held below 1.
     void step(const std::vector<double>& frequencies_hz, double margin)
     {
         const RationalModel now = current();
@@ -238,18 +243,21 @@ public:
         std::vector<Eigen::VectorXd> rows;
         std::vector<double> bounds;
         for (const double frequency : frequencies_hz) {
-            const std::complex<double> s = jomega(frequency);
-            const Eigen::JacobiSVD<Eigen::MatrixXcd> svd(evaluate_matrix(now, s),
-                                                         Eigen::ComputeFullU | Eigen::ComputeFullV);
-            const Eigen::VectorXcd response = port_state_response(model_, s);
+            const bool at_infinity = !std::isfinite(frequency);
+            const Eigen::MatrixXcd value =
+                at_infinity ? constant_of(now).cast<std::complex<double>>().eval() : evaluate_matrix(now, jomega(frequency));
+            const Eigen::JacobiSVD<Eigen::MatrixXcd> svd(value, Eigen::ComputeFullU | Eigen::ComputeFullV);
+            const Eigen::VectorXcd basis = response(frequency);
+            // D is held further below 1 than the rest: far above the poles it is the model.
+            const double limit = at_infinity ? 1.0 - std::max(margin, CONSTANT_MARGIN) : 1.0 - margin;
             for (Eigen::Index k = 0; k < ports_; ++k) {
                 const double sigma = svd.singularValues()(k);
-                if (sigma < 1.0 - margin - HELD_BAND * margin / MARGIN) {
+                if (sigma < HELD_SINGULAR_VALUE) {
                     break;
                 }
-                // d sigma = Re(u' dS v), and entry (i, j) of dS is its residues' change
-                // times the state response.
-                Eigen::VectorXd row(states_ * entries);
+                // d sigma = Re(u' dS v), and entry (i, j) of dS is its coefficients'
+                // change times the basis.
+                Eigen::VectorXd row(coefficients_ * entries);
                 for (Eigen::Index e = 0; e < entries; ++e) {
                     const Eigen::Index i = e / ports_;
                     const Eigen::Index j = e % ports_;
@@ -259,25 +267,25 @@ public:
                         // keeps the step symmetric.
                         weight = 0.5 * (weight + std::conj(svd.matrixU()(j, k)) * svd.matrixV()(i, k));
                     }
-                    row.segment(e * states_, states_) = (weight * response).real();
+                    row.segment(e * coefficients_, coefficients_) = (weight * basis).real();
                 }
                 const Eigen::Map<const Eigen::VectorXd> flat(change_.data(), change_.size());
                 rows.push_back(row);
-                bounds.push_back(1.0 - margin - sigma + row.dot(flat));
+                bounds.push_back(limit - sigma + row.dot(flat));
             }
         }
         if (rows.empty()) {
             return;
         }
         const Eigen::Index count = to_index(rows.size());
-        Eigen::MatrixXd constraint(states_ * entries, count);
+        Eigen::MatrixXd constraint(coefficients_ * entries, count);
         for (Eigen::Index r = 0; r < count; ++r) {
             constraint.col(r) = rows[static_cast<std::size_t>(r)];
         }
-        // G^-1 applied to every m-long block of every constraint row at once.
-        const Eigen::Map<const Eigen::MatrixXd> blocks(constraint.data(), states_, entries * count);
+        // G^-1 applied to every entry's block of every constraint row at once.
+        const Eigen::Map<const Eigen::MatrixXd> blocks(constraint.data(), coefficients_, entries * count);
         const Eigen::MatrixXd solved_blocks = solve(blocks);
-        const Eigen::Map<const Eigen::MatrixXd> solved(solved_blocks.data(), states_ * entries, count);
+        const Eigen::Map<const Eigen::MatrixXd> solved(solved_blocks.data(), coefficients_ * entries, count);
         const Eigen::MatrixXd dual = constraint.transpose() * solved;
         const Eigen::Map<const Eigen::VectorXd> free_change(unconstrained_.data(), unconstrained_.size());
         Eigen::VectorXd excess(count);
@@ -286,10 +294,31 @@ public:
         }
         const Eigen::VectorXd multipliers = nonnegative_quadratic_minimum(dual, excess);
         const Eigen::VectorXd flat_change = free_change - solved * multipliers;
-        change_ = Eigen::Map<const Eigen::MatrixXd>(flat_change.data(), states_, entries);
+        change_ = Eigen::Map<const Eigen::MatrixXd>(flat_change.data(), coefficients_, entries);
     }
 
 private:
+    // An entry's coefficients' part of S at the frequency: the states' responses, then
+    // 1 for D; at infinity D's alone.
+    Eigen::VectorXcd response(double frequency_hz) const
+    {
+        Eigen::VectorXcd basis = Eigen::VectorXcd::Zero(coefficients_);
+        if (std::isfinite(frequency_hz)) {
+            basis.head(states_) = port_state_response(model_, jomega(frequency_hz));
+        }
+        basis(states_) = 1.0;
+        return basis;
+    }
+
+    Eigen::MatrixXd constant_of(const RationalModel& model) const
+    {
+        Eigen::MatrixXd d(ports_, ports_);
+        for (Eigen::Index e = 0; e < ports_ * ports_; ++e) {
+            d(e / ports_, e % ports_) = model.constant[static_cast<std::size_t>(e)];
+        }
+        return d;
+    }
+
     // Columns (i, j) and (j, i) of a change replaced by their mean.
     void symmetrise(Eigen::MatrixXd& change) const
     {
@@ -305,6 +334,7 @@ private:
     RationalModel model_;
     Eigen::Index ports_;
     Eigen::Index states_;
+    Eigen::Index coefficients_;
     bool reciprocal_;
     Eigen::VectorXd scale_;
     Eigen::LDLT<Eigen::MatrixXd> factor_;
@@ -337,7 +367,7 @@ void add_frequency(std::vector<double>& frequencies, double frequency)
         return;
     }
     for (const double known : frequencies) {
-        if (std::abs(known - frequency) <= 1e-9 * std::max(known, frequency)) {
+        if (std::isfinite(known) && std::abs(known - frequency) <= 1e-9 * std::max(known, frequency)) {
             return;
         }
     }
@@ -506,6 +536,50 @@ std::vector<double> band_constraints(const PassivityAssessment& assessment)
     return frequencies;
 }
 
+// Where the steps did not end in a passive model: the models between the best one found
+// and its D alone, D + alpha (S - D) for alpha from 1 down to 0, are passive near 0, as D
+// is held below 1. The largest alpha that the sweep and then the Hamiltonian pass, by
+// bisection; false when not even D alone passes (the eigensolver failed).
+bool scale_towards_constant(const RationalModel& best, const std::vector<double>& grid, bool reciprocal,
+                            RationalModel& passive, SingularValuePeak& peak)
+{
+    RationalModel base = best;
+    hold_constant_below_one(base, reciprocal);
+    const auto scaled = [&base](double alpha) {
+        RationalModel model = base;
+        for (std::complex<double>& residue : model.residues) {
+            residue *= alpha;
+        }
+        return model;
+    };
+    const auto passes = [&grid](const RationalModel& model, SingularValuePeak& found) {
+        const SweptViolations swept = sweep_violations(model, grid);
+        found = swept.largest;
+        return swept.frequencies_hz.empty() && assess_passivity(model).passive();
+    };
+    double low = 0.0;
+    double high = 1.0;
+    bool any = false;
+    for (int step = 0; step < SCALING_STEPS; ++step) {
+        const double alpha = 0.5 * (low + high);
+        const RationalModel model = scaled(alpha);
+        SingularValuePeak found;
+        if (passes(model, found)) {
+            low = alpha;
+            passive = model;
+            peak = found;
+            any = true;
+        } else {
+            high = alpha;
+        }
+    }
+    if (!any) {
+        passive = scaled(0.0);
+        return passes(passive, peak);
+    }
+    return true;
+}
+
 PassivityResult enforce(const RationalModel& model, const ScatteringSamples& data, PassiveChoice choice)
 {
     PassivityResult result;
@@ -556,13 +630,14 @@ PassivityResult enforce(const RationalModel& model, const ScatteringSamples& dat
     const bool reciprocal = is_reciprocal(model, RECIPROCAL_TOLERANCE);
     const bool constant_moved = hold_constant_below_one(held, reciprocal);
     ResidueProblem problem(held, data, grid, reciprocal);
+    // D is held at infinity in every step, so that the residues and D that fit the data
+    // best take back what moving it cost without taking D above 1 again.
+    std::vector<double> frequencies{INFINITE};
     if (constant_moved) {
-        // The residues that fit the data best with the new D take back what moving it cost.
-        problem.set_change(problem.unconstrained());
+        problem.step(frequencies, MARGIN);
     }
     // Between the Hamiltonian's checks, which cost most at many states, the sweep finds
     // what is left to hold; the Hamiltonian has the last word.
-    std::vector<double> frequencies;
     RationalModel best = problem.current();
     SingularValuePeak best_peak{INFINITE, INFINITE};
     double best_peak_before = INFINITE;
@@ -616,11 +691,17 @@ PassivityResult enforce(const RationalModel& model, const ScatteringSamples& dat
         best_peak_before = best_peak.singular_value;
         problem.step(frequencies, margin);
     }
-    result.outcome = PassivityOutcome::not_passive;
     result.changed = true;
-    result.model = best;
-    result.after = best_peak;
-    result.rms_error_after = relative_rms_error(best, data);
+    SingularValuePeak scaled_peak;
+    if (scale_towards_constant(best, grid, reciprocal, result.model, scaled_peak)) {
+        result.outcome = PassivityOutcome::passive;
+        result.after = scaled_peak;
+    } else {
+        result.outcome = PassivityOutcome::not_passive;
+        result.model = best;
+        result.after = best_peak;
+    }
+    result.rms_error_after = relative_rms_error(result.model, data);
     return result;
 }
 

@@ -56,8 +56,17 @@ struct PassivityResult {
 
 inline constexpr int MOST_ENFORCEMENT_ITERATIONS = 50;
 
-// The model's poles are kept: only D (where its own singular values are not below 1)
-// and the residues change; a reciprocal model stays reciprocal. The data must have the
+// The RMS error that enforcement aims to stay within: 1.5 times the fit's, or the fit's
+// plus 1e-3, the larger.
+inline double passivity_error_allowance(double rms_error_before)
+{
+    return rms_error_before * 1.5 > rms_error_before + 1e-3 ? rms_error_before * 1.5 : rms_error_before + 1e-3;
+}
+
+// The model's poles are kept: D is held below 1 first, then the residues and D change
+// under linearised constraints, step by step; where 50 steps do not end in a passive
+// model, the last resort is the model scaled towards its D. A reciprocal model stays
+// reciprocal. The data must have the
 // model's port count. Neither prints nor throws.
 PassivityResult make_passive(const RationalModel& model, const ScatteringSamples& data, PassiveChoice choice);
 

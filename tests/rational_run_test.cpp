@@ -74,6 +74,7 @@ bool read_console(const std::string& console, const std::string& expected_start,
         "(Warning: Fewer poles than asked or needed, so that the model does not ring between the points\\.\n)?"
         "(Warning: The lowest frequency is far from DC; the model's DC value is extrapolated\\.\n)?"
         "(" + PASSIVE_LINE + "|" + NOT_PASSIVE_LINE + "|" + ACTIVE_LINE + "|" + NOT_ASKED_LINE + ")"
+        "(" + COST_WARNING + ")?"
         "Processing completed\n");
     std::smatch match;
     const std::string rest = console.substr(expected_start.size());
@@ -88,7 +89,7 @@ bool read_console(const std::string& console, const std::string& expected_start,
     for (std::size_t group = 6; group <= 9; ++group) {
         if (match[group].matched) warnings.push_back(match[group]);
     }
-    report.passivity = match[10];
+    report.passivity = match[10].str() + match[25].str();
     // The written model's RMS error: the passivity line's after enforcement, the fit's
     // where the model was left as fitted.
     report.written_rms = match[14].matched ? match[14] : match[19].matched ? match[19] : match[3];
@@ -190,12 +191,15 @@ TEST(RationalRun, RealFilesGiveTheModelTheyReport)
 
         // The library's comment lines say the same, naming the options.
         const std::vector<std::string> comments = comment_lines_after(library, "* Rational model (");
-        ASSERT_EQ(comments.size(), warnings.size() + 3) << library.substr(0, 2000);
+        const std::size_t passivity_lines = std::count(report.passivity.begin(), report.passivity.end(), '\n');
+        ASSERT_EQ(comments.size(), warnings.size() + 2 + passivity_lines) << library.substr(0, 2000);
         EXPECT_EQ(comments[0], std::string("Rational model (") + run.comment_options + "): " + report.summary);
         for (std::size_t w = 0; w < warnings.size(); ++w) {
             EXPECT_EQ(comments[w + 1] + "\n", warnings[w]);
         }
-        EXPECT_EQ(comments[warnings.size() + 1] + "\n", report.passivity);
+        std::string commented;
+        for (std::size_t line = 0; line < passivity_lines; ++line) commented += comments[warnings.size() + 1 + line] + "\n";
+        EXPECT_EQ(commented, report.passivity);
         EXPECT_EQ(comments.back().substr(0, 3), "Z1=");
 
         // The circuit solved at every point of the file agrees with it within the reported

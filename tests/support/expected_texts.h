@@ -84,6 +84,9 @@ inline const std::string NOT_PASSIVE_LINE = "Warning: Not passive after 50 itera
                                             " \\(was " + E_FIELD + "\\); the model written is the best stable one found\\.\n";
 inline const std::string ACTIVE_LINE =
     "Active data \\(largest singular value " + E_FIELD + " at " + E_FIELD + " Hz\\): passivity not enforced\\.\n";
+inline const std::string COST_WARNING =
+    "Warning: Passive at the cost of accuracy: the RMS error is above 1.5 times the fit's and 1e-3 above it; the "
+    "model had to change where the data leave it free.\n";
 inline const std::string NOT_ASKED_LINE = "Passivity not enforced \\(--rational-passive no\\): largest singular value " +
                                           E_FIELD + " at " + E_FIELD + " Hz\\.\n";
 
