@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times quorvel on the generated inputs against the I/O floor and the stdio reference.
 
-    python3 bench/run.py [--build DIR] [--rounds N] [--no-build]
+    python3 bench/run.py [--build DIR] [--rounds N] [--no-build] [--rational-only]
 
 Builds the Release tree in DIR (default: build-bench at the top of the repository),
 writes the inputs into DIR/scratch, then runs, in every round and for every file, the
@@ -11,6 +11,11 @@ reference only where a target compares with it). Every run goes through bench_la
 which takes the wall time and the peak resident size from wait4. It prints the median
 times, the ratios quorvel/floor and quorvel/stdio, the peak resident sizes, with the
 empty C++ program's for comparison, and whether each target is met.
+
+Then it fits the rational model of the generated lines (bench/generate_lines.py) and of
+every real file in tests/data whose data are passive, with bench_fit, and prints the
+fit's and the passivity enforcement's times and figures against their targets
+(--rational-only runs this part alone).
 
 It also times the floor once more with the pages of the points: the I/O floor that
 first takes, touches and at the end frees as many bytes of fresh memory as quorvel
@@ -30,6 +35,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 import generate  # noqa: E402
+import generate_lines  # noqa: E402
 
 # name, port count; every port gets 50 ohms on the command line, so no prompt is asked.
 FILES = [("max.s8p", 8), ("wide.s2p", 2), ("small.s2p", 2), ("long.s2p", 2)]
@@ -46,9 +52,19 @@ TARGETS = {
 }
 MIB = 1024.0
 
+# The rational models: the generated lines, and the real files whose data are passive
+# (largest singular value at most 1.05). Enforcement may take at most this many seconds
+# beyond the fit on the 8-port lines, and at most the fit's own time on a real file.
+LINES_ENFORCEMENT_LIMIT = 10.0
+PASSIVE_REAL_FILES = ["Agilent_E5071B.s4p", "Clarity_example.S2P", "EP2C+_Plus25DegC_Unit1.S3P",
+                      "designer_wilkinson_splitter.s3p", "hfss_19.2.s8p", "hfss_twoport.s2p", "ro,1.s1p"]
+FIT_LINE = re.compile(r"ports (\d+) points (\d+) poles (\d+) rms (\S+) .* time (\S+) s")
+PASSIVITY_LINE = re.compile(r"passivity (\S+) data (\S+) at \S+ Hz model (\S+) at \S+ Hz after (\S+) "
+                            r"rms (\S+) after (\S+) iterations (\d+) time (\S+) s")
+
 
 def build(build_dir):
-    steps = [["cmake", "--build", build_dir, "--target", "bench_tools", "--parallel"]]
+    steps = [["cmake", "--build", build_dir, "--target", "bench_tools", "bench_fit", "--parallel"]]
     if not os.path.exists(os.path.join(build_dir, "CMakeCache.txt")):
         steps.insert(0, ["cmake", "-S", REPO, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release"])
     for step in steps:
@@ -194,6 +210,7 @@ def main():
                         help="Release build directory (default: build-bench)")
     parser.add_argument("--rounds", type=int, default=11, help="rounds, at least 9 (default 11)")
     parser.add_argument("--no-build", action="store_true", help="use the binaries as they are")
+    parser.add_argument("--rational-only", action="store_true", help="only the rational models and their passivity")
     args = parser.parse_args()
     if args.rounds < 9:
         parser.error("--rounds must be at least 9")
@@ -204,6 +221,9 @@ def main():
         print(f"warning: {build_dir} is not a plain Release build; the figures mean little", file=sys.stderr)
 
     scratch = os.path.join(build_dir, "scratch")
+    if args.rational_only:
+        rational_models(build_dir, scratch)
+        return
     inputs = generate.generate(scratch)
     launcher = Launcher(build_dir, scratch)
 
@@ -320,6 +340,47 @@ def main():
             else:
                 verdict = "met" if ok else "NOT MET"
             print(f"  {name:10} {text}: {verdict}")
+
+    print()
+    rational_models(build_dir, scratch)
+
+
+def rational_models(build_dir, scratch):
+    """The fit and the passivity enforcement, each timed by bench_fit on all cores."""
+    os.makedirs(scratch, exist_ok=True)
+    files = [os.path.join(scratch, "line.s2p"), os.path.join(scratch, "lines.s8p")]
+    generate_lines.write_line(files[0])
+    generate_lines.write_coupled_lines(files[1])
+    files += [os.path.join(REPO, "tests", "data", name) for name in PASSIVE_REAL_FILES]
+    tool = os.path.join(build_dir, "bench", "bench_fit")
+    print(f"rational models and their passivity ({os.cpu_count()} cores): bench_fit, one run each")
+    print(f"{'file':34} {'ports':>5} {'points':>6} {'poles':>5} {'fit s':>6} | {'outcome':>11} "
+          f"{'sigma before':>12} {'after':>9} {'RMS before':>10} {'after':>9} {'passivity s':>11}")
+    checks = []
+    for path in files:
+        name = os.path.basename(path)
+        result = subprocess.run([tool, path], capture_output=True, text=True)
+        fit, passivity = FIT_LINE.search(result.stdout), PASSIVITY_LINE.search(result.stdout)
+        if result.returncode != 0 or not fit or not passivity:
+            print(f"{name:34} bench_fit failed: {result.stdout[-300:]}{result.stderr[-300:]}")
+            checks.append((f"{name}: bench_fit ran", False))
+            continue
+        ports, points, poles, _, fit_s = fit.groups()
+        outcome, _, before, after, rms_before, rms_after, _, passivity_s = passivity.groups()
+        print(f"{name:34} {ports:>5} {points:>6} {poles:>5} {float(fit_s):6.2f} | {outcome:>11} "
+              f"{float(before):12.6f} {float(after):9.6f} {float(rms_before):10.3e} {float(rms_after):9.3e} "
+              f"{float(passivity_s):11.2f}")
+        checks.append((f"{name}: passive", outcome == "passive"))
+        if name == "lines.s8p":
+            checks.append((f"{name}: enforcement {float(passivity_s):.2f} s <= {LINES_ENFORCEMENT_LIMIT} s "
+                           f"beyond the fit", float(passivity_s) <= LINES_ENFORCEMENT_LIMIT))
+        elif name in PASSIVE_REAL_FILES:
+            checks.append((f"{name}: enforcement {float(passivity_s):.2f} s <= the fit's {float(fit_s):.2f} s",
+                           float(passivity_s) <= max(float(fit_s), 0.01)))
+    print()
+    print("targets")
+    for text, ok in checks:
+        print(f"  {text}: {'met' if ok else 'NOT MET'}")
 
 
 if __name__ == "__main__":

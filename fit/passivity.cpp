@@ -422,6 +422,10 @@ namespace {
 std::vector<double> violation_grid(const RationalModel& model, const std::vector<double>& data_hz)
 {
     std::vector<double> grid{0.0};
+    if (model.poles.empty()) {
+        // S is D at every frequency.
+        return grid;
+    }
     grid.insert(grid.end(), data_hz.begin(), data_hz.end());
     double low = INFINITE;
     double high = data_hz.empty() ? 0.0 : data_hz.back() * 2.0 * std::numbers::pi;
