@@ -7,7 +7,6 @@
 
 static_assert(RATIONAL_ORDER_LIMIT == 200, "the usage text and the refusal of --rational-order name 200");
 static_assert(PASSIVE_DATA_LIMIT == 1.05, "the usage text names the passive data's limit, 1.05");
-static_assert(MOST_ENFORCEMENT_ITERATIONS == 50, "the warning of enforcement names its 50 iterations");
 
 namespace {
 
@@ -188,7 +187,7 @@ std::string passivity_line(const PassivityResult& result, const RationalFitRepor
     case PassivityOutcome::passive:
         return "Passive: " + passivity_figures(result, before, after) + ".";
     case PassivityOutcome::not_passive:
-        return "Warning: Not passive after " + int_text(MOST_ENFORCEMENT_ITERATIONS) + " iterations: "
+        return "Warning: Not passive after " + int_text(result.iterations) + " iterations: "
                + passivity_figures(result, before, after) + "; the model written is the best stable one found.";
     case PassivityOutcome::active_data:
         return "Active data (largest singular value " + exponent_text(result.data_peak.singular_value) + " at "

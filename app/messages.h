@@ -57,7 +57,7 @@ std::vector<std::string> rational_warning_texts(const RationalFitReport& report,
 // "Passive: largest singular value %e (was %e at %e Hz), RMS error %e (was %e)."
 // "Active data (largest singular value %e at %e Hz): passivity not enforced."
 // "Passivity not enforced (--rational-passive no): largest singular value %e at %e Hz."
-// "Warning: Not passive after 50 iterations: ..." and "Warning: The passivity check failed ...".
+// "Warning: Not passive after %d iterations: ..." and "Warning: The passivity check failed ...".
 // The RMS error before is the fit's report's, and after too where the model was kept.
 std::string passivity_line(const PassivityResult& result, const RationalFitReport& report);
 // "Warning: Passive at the cost of accuracy: ..." where making the model passive raised

@@ -31,6 +31,9 @@ constexpr std::size_t MOST_CONSTRAINT_FREQUENCIES = 400;
 // above 1 that are no local maximum it adds as constraints at most.
 constexpr int GRID_PER_DECADE = 100;
 constexpr std::size_t MOST_SWEPT_CONSTRAINTS = 40;
+// The grid's local maxima below this are taken as they are: the grid holds each
+// resonance and its half-widths, so a peak between its points is not far above them.
+constexpr double REFINED_FROM = 0.95;
 // Points held across each band the Hamiltonian finds, besides its local peaks.
 constexpr int BAND_CONSTRAINTS = 5;
 // The weight of the change over the whole grid against that at the data's points, each
@@ -38,6 +41,8 @@ constexpr int BAND_CONSTRAINTS = 5;
 constexpr double GRID_WEIGHT = 1e-3;
 // Bisection steps of the last resort, the model scaled towards its D.
 constexpr int SCALING_STEPS = 10;
+// Steps without a lower peak after which enforcement stops before its 50.
+constexpr int STALLED_ITERATIONS = 10;
 
 Eigen::Index to_index(std::size_t value)
 {
@@ -480,7 +485,8 @@ struct SweptViolations {
 };
 
 // The grid's local maxima, each refined between its neighbours; those above 1 and, up to
-// MOST_SWEPT_CONSTRAINTS in all, the points above 1 that are no maximum.
+// MOST_SWEPT_CONSTRAINTS in all, the points above 1 that are no maximum. The largest is
+// refined where it is near 1 or above.
 SweptViolations sweep_violations(const RationalModel& model, const std::vector<double>& grid)
 {
     std::vector<double> sigma(grid.size());
@@ -493,7 +499,8 @@ SweptViolations sweep_violations(const RationalModel& model, const std::vector<d
         const bool above_left = k == 0 || sigma[k] >= sigma[k - 1];
         const bool above_right = k + 1 == grid.size() || sigma[k] >= sigma[k + 1];
         SingularValuePeak peak{sigma[k], grid[k]};
-        if (above_left && above_right) {
+        // A maximum far below 1 is no violation; refined, it would only cost time.
+        if (above_left && above_right && sigma[k] > REFINED_FROM) {
             const double low = k > 0 ? grid[k - 1] : grid[k];
             const double high = k + 1 < grid.size() ? grid[k + 1] : grid[k] * 2.0;
             if (high > low) {
@@ -645,6 +652,7 @@ PassivityResult enforce(const RationalModel& model, const ScatteringSamples& dat
     RationalModel best = problem.current();
     SingularValuePeak best_peak{INFINITE, INFINITE};
     double best_peak_before = INFINITE;
+    int best_iteration = 0;
     double margin = MARGIN;
     for (int iteration = 0;; ++iteration) {
         const RationalModel current = problem.current();
@@ -679,8 +687,11 @@ PassivityResult enforce(const RationalModel& model, const ScatteringSamples& dat
         if (peak.singular_value < best_peak.singular_value) {
             best_peak = peak;
             best = current;
+            best_iteration = iteration;
         }
-        if (iteration == MOST_ENFORCEMENT_ITERATIONS) {
+        // Steps that have not lowered the peak for a while will not: the last resort
+        // below is as good then as after all of them.
+        if (iteration == MOST_ENFORCEMENT_ITERATIONS || iteration - best_iteration >= STALLED_ITERATIONS) {
             result.iterations = iteration;
             break;
         }

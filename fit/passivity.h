@@ -64,8 +64,8 @@ inline double passivity_error_allowance(double rms_error_before)
 }
 
 // The model's poles are kept: D is held below 1 first, then the residues and D change
-// under linearised constraints, step by step; where 50 steps do not end in a passive
-// model, the last resort is the model scaled towards its D. A reciprocal model stays
+// under linearised constraints, step by step; where 50 steps (or 10 without a lower
+// peak) do not end in a passive model, the last resort is the model scaled towards its D. A reciprocal model stays
 // reciprocal. The data must have the
 // model's port count. Neither prints nor throws.
 PassivityResult make_passive(const RationalModel& model, const ScatteringSamples& data, PassiveChoice choice);

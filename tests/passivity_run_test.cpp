@@ -22,6 +22,15 @@
 
 namespace {
 
+// Without optimisation (CI's sanitizer build is a debug build) Eigen is some thirty times
+// slower: the files whose fit and enforcement take seconds in a release build are left to
+// that build, the rest run in every build.
+#if defined(__OPTIMIZE__)
+constexpr bool slow_build = false;
+#else
+constexpr bool slow_build = true;
+#endif
+
 struct FileRun {
     const char* name;
     int ports;
@@ -29,6 +38,7 @@ struct FileRun {
     // Whether passivity costs more accuracy than 1.5 times the fit's RMS error or 1e-3
     // more, the larger (and the console says so).
     bool costs_accuracy = false;
+    bool heavy = false;  // seconds in a release build: not run without optimisation
 };
 
 struct PassivityLine {
@@ -139,18 +149,18 @@ std::string unstable_terminations(const Netlist& netlist, const std::vector<doub
 TEST(PassivityRun, EveryRealFileAsItsDataSay)
 {
     const FileRun runs[] = {
-        {"Agilent_E5071B.s4p", 4, nullptr},
+        {"Agilent_E5071B.s4p", 4, nullptr, false, true},
         {"BFU520_05V0_010mA_NF_SP.s2p", 2, nullptr},
         {"Clarity_example.S2P", 2, nullptr},
         // The fit's D reaches 37 (RMS error 3.6e-2): only the model scaled down to its held
         // D is passive.
-        {"EP2C+_Plus25DegC_Unit1.S3P", 3, nullptr, true},
-        {"LFCN-2352+_Plus25degC.s2p", 2, nullptr},
-        {"LFCN-2352+_Plus25degC.s2p", 2, "yes"},
+        {"EP2C+_Plus25DegC_Unit1.S3P", 3, nullptr, true, true},
+        {"LFCN-2352+_Plus25degC.s2p", 2, nullptr, false, true},
+        {"LFCN-2352+_Plus25degC.s2p", 2, "yes", false, true},
         {"RS_ZVR_1.20_beta_f.s2p", 2, nullptr},
         {"designer_wilkinson_splitter.s3p", 3, nullptr},
         // Three points within 200 kHz, two poles: the model reaches 4.3 near DC.
-        {"hfss_19.2.s8p", 8, nullptr, true},
+        {"hfss_19.2.s8p", 8, nullptr, true, true},
         // 75 to 110 GHz, four poles: 1.027 at 243 GHz, which the in-band poles carry.
         {"hfss_twoport.s2p", 2, nullptr, true},
         // 500 to 750 GHz: a pole at 3.9 GHz that the band needs gives 29 at DC.
@@ -158,6 +168,10 @@ TEST(PassivityRun, EveryRealFileAsItsDataSay)
     };
     int unstable_before = 0;
     for (const FileRun& file : runs) {
+        if (slow_build && file.heavy) {
+            std::printf("%s: left to the optimised build\n", file.name);
+            continue;
+        }
         SCOPED_TRACE(std::string(file.name) + (file.passive_option ? " yes" : ""));
         const TouchstoneReference reference = read_touchstone_reference(read_file(test_data(file.name)), file.ports);
         ASSERT_EQ(reference.error, "");

@@ -79,7 +79,7 @@ inline const std::string DC_WARNING =
 inline const std::string E_FIELD = R"((-?\d\.\d{6}e[+-]\d{3}|inf))";
 inline const std::string PASSIVE_LINE = "Passive: largest singular value " + E_FIELD + " \\(was " + E_FIELD + " at " +
                                         E_FIELD + " Hz\\), RMS error " + E_FIELD + " \\(was " + E_FIELD + "\\)\\.\n";
-inline const std::string NOT_PASSIVE_LINE = "Warning: Not passive after 50 iterations: largest singular value " + E_FIELD +
+inline const std::string NOT_PASSIVE_LINE = "Warning: Not passive after \\d+ iterations: largest singular value " + E_FIELD +
                                             " \\(was " + E_FIELD + " at " + E_FIELD + " Hz\\), RMS error " + E_FIELD +
                                             " \\(was " + E_FIELD + "\\); the model written is the best stable one found\\.\n";
 inline const std::string ACTIVE_LINE =
