@@ -39,3 +39,4 @@ quorvel_test_cost(RealFilesGiveTheModelTheyReport 1)
 # Every real file's model through the binary, passive where its data are, each proved by
 # its netlist's sweep and terminations.
 quorvel_test_cost(EveryRealFileAsItsDataSay 30 long)
+quorvel_test_cost(EightCoupledLinesOf8200Points 12 long)

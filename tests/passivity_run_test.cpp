@@ -228,3 +228,34 @@ TEST(PassivityRun, EveryRealFileAsItsDataSay)
     }
     EXPECT_GT(unstable_before, 0);
 }
+
+// The generated hard case: four coupled lossy lines, 8 ports, 8200 points from the
+// telegrapher's equations (bench/generate_lines.py), passive after enforcement by the
+// netlist's own sweep and terminations, its fit's error kept.
+TEST(PassivityRun, EightCoupledLinesOf8200Points)
+{
+#if !defined(QUORVEL_PYTHON)
+    GTEST_SKIP() << "no Python to generate the lines";
+#else
+    if (slow_build) GTEST_SKIP() << "left to the optimised build";
+    TempDir dir;
+    const ProcessResult made = run_program(QUORVEL_PYTHON, {QUORVEL_LINES_GENERATOR, dir.path()}, dir.path(), {}, 240.0);
+    ASSERT_EQ(made.exit_status, 0) << made.err;
+    const ProcessResult result = run_program(QUORVEL_BINARY, {"--rational", "lines.s8p"}, dir.path(), "8\n", 240.0);
+    ASSERT_EQ(result.exit_status, 0) << result.out;
+    PassivityLine line;
+    ASSERT_TRUE(read_passivity_line(result.out, line)) << result.out;
+    EXPECT_EQ(line.kind, "passive");
+    EXPECT_FALSE(line.cost_warning);
+    EXPECT_LE(line.rms_after, std::max(1.5 * line.rms_before, line.rms_before + 1e-3));
+    const TouchstoneReference reference = read_touchstone_reference(read_file(dir.file("lines.s8p")), 8);
+    ASSERT_EQ(reference.error, "");
+    const Netlist netlist = parse_netlist(read_file(dir.file("lines.lib")));
+    ASSERT_EQ(netlist.error, "");
+    const NetlistSweep sweep = sweep_netlist(netlist, reference.port_reference, reference.frequency_hz.back());
+    ASSERT_EQ(sweep.error, "");
+    EXPECT_LE(sweep.largest, 1.0 + 1e-6) << "at " << sweep.at_hz << " Hz";
+    EXPECT_EQ(unstable_terminations(netlist, reference.port_reference), "");
+    std::printf("lines.s8p: %s", result.out.substr(result.out.find("Passive")).c_str());
+#endif
+}
