@@ -88,6 +88,23 @@ bool eigen_decomposition(Matrix a, Eigen::VectorXcd& values, ComplexMatrix* vect
 NetlistSweep sweep_netlist(const Netlist& netlist, const std::vector<double>& impedance, double last_hz)
 {
     NetlistSweep sweep;
+    if (netlist.capacitors.empty()) {
+        // No states: S is the same at every frequency, solved directly.
+        const Solution solution = solve_netlist(netlist, {0.0, last_hz, 1e9 * last_hz}, impedance);
+        sweep.error = solution.error;
+        for (const SolvedPoint& point : solution.points) {
+            const auto n = static_cast<Eigen::Index>(impedance.size());
+            ComplexMatrix s(n, n);
+            for (Eigen::Index e = 0; e < n * n; ++e) s(e / n, e % n) = point.power_wave_s[static_cast<std::size_t>(e)];
+            const double sigma = Eigen::JacobiSVD<ComplexMatrix>(s).singularValues()(0);
+            if (sigma > sweep.largest) {
+                sweep.largest = sigma;
+                sweep.at_hz = point.frequency_hz;
+            }
+            ++sweep.points;
+        }
+        return sweep;
+    }
     const StateSpace system = reduce_to_state_space(circuit_matrices(netlist, impedance));
     if (!system.error.empty()) {
         sweep.error = system.error;
@@ -155,6 +172,8 @@ std::vector<Complex> terminated_natural_frequencies(const Netlist& netlist, cons
     // The netlist with every port ended in its impedance, driven by a source u behind it:
     // x' = A x + B u, pin voltages v = C x + D u. Open, the pin takes no current, so the
     // source stands at the pin voltage: u_p = v_p; shorted, the pin voltage is 0.
+    error.clear();
+    if (netlist.capacitors.empty()) return {};  // no states, no natural frequencies
     const StateSpace system = reduce_to_state_space(circuit_matrices(netlist, impedance));
     error = system.error;
     if (!error.empty()) return {};
