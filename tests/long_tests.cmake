@@ -36,6 +36,9 @@ quorvel_test_cost(RandomDataGiveTheBestModelWithinTheTimeLimit 3.5 long)
 # The rational model of four real files through the binary; in the sanitizer build a
 # minute, so it starts first there as well.
 quorvel_test_cost(RealFilesGiveTheModelTheyReport 1)
+# The pulse example's fit through the binary: half a second, in the sanitizer build near
+# the fit's time limit.
+quorvel_test_cost(PulseExampleGivesItsCommittedLibrary 1)
 # Every real file's model through the binary, passive where its data are, each proved by
 # its netlist's sweep and terminations.
 quorvel_test_cost(EveryRealFileAsItsDataSay 30 long)

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <numbers>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,38 @@ TEST(RationalRun, RefusalsOfTheOptionsAndOfTheData)
     for (const RunCase& c : cases) {
         check_run(c);
     }
+}
+
+// The pulse deck of examples/ names the command that wrote the library beside it; that
+// command gives those bytes, and the file beside it is the test data's own.
+TEST(RationalRun, PulseExampleGivesItsCommittedLibrary)
+{
+    const std::string examples = std::string(QUORVEL_TEST_DATA) + "/../../examples/";
+    const std::string deck = read_file(examples + "lfcn_pulse.cir");
+    const std::string input = "LFCN-2352+_Plus25degC.s2p";
+    EXPECT_EQ(read_file(examples + input), read_file(test_data(input)));
+    const std::string command = "\n*   quorvel ";
+    const std::size_t at = deck.find(command);
+    ASSERT_NE(at, std::string::npos) << deck;
+    std::vector<std::string> arguments;
+    std::istringstream words(deck.substr(at + command.size(), deck.find('\n', at + 1) - at - command.size()));
+    for (std::string word; words >> word;) arguments.push_back(word);
+    ASSERT_GE(arguments.size(), 2u);
+    EXPECT_EQ(arguments[0], "--rational");
+    EXPECT_EQ(std::count(arguments.begin(), arguments.end(), input), 1) << deck.substr(at, 120);
+
+    TempDir dir;
+    write_file(dir.file(input), read_file(examples + input));
+    // The fit ends itself after 30 s, which an unoptimised sanitizer build comes near on
+    // this file (27 s on an idle 15-core machine, against 0.3 s optimised); the model it
+    // then gives depends on the machine's speed, not on the command alone.
+    const ProcessResult result = run_program(QUORVEL_BINARY, arguments, dir.path(), {}, 120.0);
+    ASSERT_EQ(result.exit_status, 0) << result.out;
+    if (result.out.find(TIME_LIMIT_WARNING) != std::string::npos) {
+        GTEST_SKIP() << "the fit reached its time limit in this build, so its model is not the command's alone";
+    }
+    const std::string library = library_name_for(input);
+    EXPECT_EQ(show_bytes(read_file(dir.file(library))), show_bytes(read_file(examples + library)));
 }
 
 // Without --rational, words that look like its options are what they always were: a file

@@ -695,6 +695,27 @@ struct Waveform {
     std::vector<std::vector<double>> voltage;  // at each time, each port's pin
 };
 
+// What wrdata writes under wr_singlescale: a time and `columns` values a row.
+Waveform read_waveform(const std::string& text, int columns)
+{
+    Waveform wave;
+    const char* cursor = text.c_str();
+    while (true) {
+        char* end = nullptr;
+        const double t = std::strtod(cursor, &end);
+        if (end == cursor) break;
+        cursor = end;
+        std::vector<double> v(ix(columns));
+        for (double& value : v) {
+            value = std::strtod(cursor, &end);
+            cursor = end;
+        }
+        wave.time.push_back(t);
+        wave.voltage.push_back(v);
+    }
+    return wave;
+}
+
 // ngspice's own tolerances (reltol 1e-3, trtol 7) leave errors of up to 0.4 of the step
 // on circuits whose time constants span eight decades (measured on the 4-port model; its
 // gear method does no better); these keep them below 1e-3 of the step, for up to twenty
@@ -735,21 +756,7 @@ Waveform run_transient(const std::string& library, const std::vector<double>& im
                      result.err.substr(0, 2000);
         return wave;
     }
-    const std::string response = read_file(dir.file("response.txt"));
-    const char* cursor = response.c_str();
-    while (true) {
-        char* end = nullptr;
-        const double t = std::strtod(cursor, &end);
-        if (end == cursor) break;
-        cursor = end;
-        std::vector<double> v(ix(ports));
-        for (double& value : v) {
-            value = std::strtod(cursor, &end);
-            cursor = end;
-        }
-        wave.time.push_back(t);
-        wave.voltage.push_back(v);
-    }
+    wave = read_waveform(read_file(dir.file("response.txt")), ports);
     if (wave.time.empty() || !(wave.time.back() >= stop * (1 - 1e-9))) wave.error = "the run did not reach its end";
     return wave;
 }
@@ -842,6 +849,83 @@ TEST_P(RationalTransient, StepResponsesAreTheNetlists)
 
 INSTANTIATE_TEST_SUITE_P(HandMade, RationalTransient, testing::Range<std::size_t>(0, hand_made_models().size()),
                          model_name);
+
+// The pulse deck of examples/ runs as it stands, and what ngspice writes there is the
+// response of the committed library's own matrices to the deck's pulse, to 1e-3 of the
+// step's final value at the pins.
+TEST(Simulator, ExamplePulseDeckIsTheNetlists)
+{
+    SKIP_WITHOUT_SIMULATOR();
+    const std::string examples = std::string(QUORVEL_TEST_DATA) + "/../../examples/";
+    const std::string deck = read_file(examples + "lfcn_pulse.cir");
+    const std::string library = read_file(examples + "LFCN-2352+_Plus25degC.lib");
+    ASSERT_FALSE(deck.empty());
+    ASSERT_FALSE(library.empty());
+
+    // The pulse as the deck gives it: PULSE(low high delay rise fall width period).
+    const std::size_t at = deck.find("\nV1 src 0 PULSE(");
+    ASSERT_NE(at, std::string::npos) << deck;
+    std::vector<double> pulse;
+    const char* cursor = deck.c_str() + deck.find('(', at) + 1;
+    for (char* end = nullptr;; cursor = end) {
+        const double value = std::strtod(cursor, &end);
+        if (end == cursor) break;
+        pulse.push_back(value);
+    }
+    ASSERT_EQ(pulse.size(), 7u) << deck.substr(at, 80);
+    ASSERT_EQ(pulse[0], 0.0);
+    ASSERT_EQ(pulse[1], 1.0);
+    ASSERT_EQ(pulse[3], pulse[4]) << "the reference takes a fall as long as the rise";
+    const double delay = pulse[2], edge = pulse[3], width = pulse[5];
+
+    TempDir dir;
+    write_file(dir.file("lfcn_pulse.cir"), deck);
+    write_file(dir.file("LFCN-2352+_Plus25degC.lib"), library);
+    const ProcessResult run = run_program(simulator().path, {"-b", "lfcn_pulse.cir"}, dir.path(), {}, 120);
+    ASSERT_EQ(run.exit_status, 0) << run.out << run.err;
+    const Waveform wave = read_waveform(read_file(dir.file("lfcn_pulse.txt")), 2);
+    ASSERT_FALSE(wave.time.empty());
+    ASSERT_GE(wave.time.back(), delay + 2 * edge + width) << "the run ends before the pulse";
+    ASSERT_GE(pulse[6], wave.time.back()) << "the pulse comes again";
+
+    const std::vector<double> impedance = {50, 50};
+    const CircuitMatrices matrices = circuit_matrices(parse_netlist(library), impedance);
+    ASSERT_EQ(matrices.error, "");
+    const StateSpace system = reduce_to_state_space(matrices);
+    ASSERT_EQ(system.error, "");
+    const std::vector<double> settled = settled_response(system, 0);
+    double scale = 0;
+    for (double v : settled) scale = std::max(scale, std::abs(v));
+    ASSERT_GT(scale, 0.0);
+    const Response exact = pulse_response(system, 0, delay, edge, width, wave.time);
+    ASSERT_EQ(exact.error, "");
+    double worst = 0;
+    std::string where;
+    for (std::size_t k = 0; k < wave.time.size(); ++k) {
+        for (std::size_t q = 0; q < 2; ++q) {
+            const double difference = std::abs(wave.voltage[k][q] - exact.voltage[k][q]);
+            if (difference > worst) {
+                worst = difference;
+                where = std::string(q == 0 ? "V(in)" : "V(out)") + " at " + number(wave.time[k]) + " s: " +
+                        number(wave.voltage[k][q]) + " V, the matrices " + number(exact.voltage[k][q]) + " V";
+            }
+        }
+    }
+    EXPECT_LE(worst, 1e-3 * scale) << where;
+    // docs/plot_pulse.sh draws the run beside the matrices' response from this file.
+    if (const char* path = std::getenv("QUORVEL_PLOT_DATA"); path != nullptr && *path != '\0') {
+        std::FILE* out = std::fopen(path, "w");
+        ASSERT_NE(out, nullptr) << path;
+        std::fprintf(out, "# final value %.9g\n# time_ps ngspice_in ngspice_out matrices_in matrices_out\n", scale);
+        for (std::size_t k = 0; k < wave.time.size(); ++k) {
+            std::fprintf(out, "%.9g %.9g %.9g %.9g %.9g\n", wave.time[k] * 1e12, wave.voltage[k][0], wave.voltage[k][1],
+                         exact.voltage[k][0], exact.voltage[k][1]);
+        }
+        std::fclose(out);
+    }
+    std::printf("the pulse deck: within %.2e of the final %.4g V (%zu points, %d states)\n", worst / scale, scale,
+                wave.time.size(), system.states);
+}
 
 // ---- the same models in gnucap ----------------------------------------------------------
 

@@ -309,6 +309,23 @@ std::vector<double> ramp_step_response_by_exponential(const StateSpace& system, 
     return std::vector<double>(v.begin(), v.end());
 }
 
+Response pulse_response(const StateSpace& system, int driven, double delay, double edge, double width,
+                        const std::vector<double>& times)
+{
+    std::vector<double> rising, falling;
+    for (double t : times) {
+        rising.push_back(t - delay);
+        falling.push_back(t - delay - edge - width);
+    }
+    Response response = ramp_step_response(system, driven, edge, rising);
+    const Response back = ramp_step_response(system, driven, edge, falling);
+    if (!response.error.empty() || !back.error.empty()) return response.error.empty() ? back : response;
+    for (std::size_t k = 0; k < times.size(); ++k) {
+        for (std::size_t q = 0; q < response.voltage[k].size(); ++q) response.voltage[k][q] -= back.voltage[k][q];
+    }
+    return response;
+}
+
 std::vector<double> settled_response(const StateSpace& system, int driven)
 {
     const int n = system.states;

@@ -65,5 +65,11 @@ Response ramp_step_response(const StateSpace& system, int driven, double rise, c
 // exact and independent of the decomposition, but too slow for thousands of times.
 std::vector<double> ramp_step_response_by_exponential(const StateSpace& system, int driven, double rise, double time);
 
-// Where that response settles: the pin voltages at DC, Dout - Cout A^-1 B.
+// The response to a pulse as SPICE's PULSE source makes it: 0 V until `delay`, a rise to
+// 1 V in `edge`, `width` at 1 V and a fall in `edge`, so the ramp step less the same
+// step `edge` + `width` later.
+Response pulse_response(const StateSpace& system, int driven, double delay, double edge, double width,
+                        const std::vector<double>& times);
+
+// Where the step response settles: the pin voltages at DC, Dout - Cout A^-1 B.
 std::vector<double> settled_response(const StateSpace& system, int driven);
