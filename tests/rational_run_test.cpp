@@ -192,7 +192,8 @@ TEST(RationalRun, RealFilesGiveTheModelTheyReport)
 
         // The library's comment lines say the same, naming the options.
         const std::vector<std::string> comments = comment_lines_after(library, "* Rational model (");
-        const std::size_t passivity_lines = std::count(report.passivity.begin(), report.passivity.end(), '\n');
+        const auto passivity_lines =
+            static_cast<std::size_t>(std::count(report.passivity.begin(), report.passivity.end(), '\n'));
         ASSERT_EQ(comments.size(), warnings.size() + 2 + passivity_lines) << library.substr(0, 2000);
         EXPECT_EQ(comments[0], std::string("Rational model (") + run.comment_options + "): " + report.summary);
         for (std::size_t w = 0; w < warnings.size(); ++w) {
