@@ -38,7 +38,7 @@ constexpr double REFINED_FROM = 0.95;
 constexpr int BAND_CONSTRAINTS = 5;
 // The weight of the change over the whole grid against that at the data's points, each
 // as a whole.
-constexpr double GRID_WEIGHT = 1e-3;
+constexpr double GRID_WEIGHT = 1e-4;
 // Bisection steps of the last resort, the model scaled towards its D.
 constexpr int SCALING_STEPS = 10;
 // Steps without a lower peak after which enforcement stops before its 50.

@@ -161,8 +161,7 @@ TEST(PassivityRun, EveryRealFileAsItsDataSay)
         {"designer_wilkinson_splitter.s3p", 3, nullptr},
         // Three points within 200 kHz, two poles: the model reaches 4.3 near DC.
         {"hfss_19.2.s8p", 8, nullptr, true, true},
-        // 75 to 110 GHz, four poles: 1.027 at 243 GHz, which the in-band poles carry.
-        {"hfss_twoport.s2p", 2, nullptr, true},
+        {"hfss_twoport.s2p", 2, nullptr},
         // 500 to 750 GHz: a pole at 3.9 GHz that the band needs gives 29 at DC.
         {"ro,1.s1p", 1, nullptr, true},
     };
