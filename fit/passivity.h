@@ -1,5 +1,5 @@
 // Passivity of a rational scattering model: whether the data asks for it, and making
-// the model passive by the smallest change of its residues that the data can see.
+// the model passive by the smallest change of its residues and D that the data can see.
 #pragma once
 
 #include "fit/passivity_check.h"
@@ -20,10 +20,12 @@ SingularValuePeak largest_data_singular_value(const ScatteringSamples& data);
 enum class PassiveChoice { automatic, yes, no };
 
 enum class PassivityOutcome {
-    // The model is passive: it was, or it was made so.
+    // The model is passive: it was, or it was made so (by the steps, or scaled towards
+    // its D where they did not end passive).
     passive,
-    // Enforcement gave up after its iterations: the model is the best one found, stable
-    // (its poles are those given) but not passive.
+    // Not even the model scaled to its D passed the check (its eigensolver failed on
+    // them): the model is the steps' best, stable (its poles are those given) but not
+    // passive.
     not_passive,
     // The data is not passive and the choice was automatic: the model is as given.
     active_data,
