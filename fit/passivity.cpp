@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstddef>
 #include <limits>
 #include <new>
 #include <numbers>
@@ -43,6 +44,8 @@ constexpr double GRID_WEIGHT = 1e-4;
 constexpr int SCALING_STEPS = 10;
 // Steps without a lower peak after which enforcement stops before its 50.
 constexpr int STALLED_ITERATIONS = 10;
+// The cuts of earlier steps kept at most, the newest.
+constexpr std::size_t MOST_KEPT_CUTS = 400;
 
 Eigen::Index to_index(std::size_t value)
 {
@@ -247,6 +250,7 @@ public:
         const Eigen::Index entries = ports_ * ports_;
         std::vector<Eigen::VectorXd> rows;
         std::vector<double> bounds;
+        std::vector<std::size_t> cuts;
         for (const double frequency : frequencies_hz) {
             const bool at_infinity = !std::isfinite(frequency);
             const Eigen::MatrixXcd value =
@@ -277,7 +281,26 @@ public:
                 const Eigen::Map<const Eigen::VectorXd> flat(change_.data(), change_.size());
                 rows.push_back(row);
                 bounds.push_back(limit - sigma + row.dot(flat));
+                if (sigma > limit) {
+                    // The largest singular value is convex in the change, so this
+                    // linearisation bounds it from below wherever the change goes: a cut
+                    // that the later steps keep, or the steps could go round in circles.
+                    cuts.push_back(rows.size() - 1);
+                }
             }
+        }
+        // The earlier steps' cuts hold too; this step's join them, the oldest beyond
+        // MOST_KEPT_CUTS dropped.
+        rows.insert(rows.end(), kept_rows_.begin(), kept_rows_.end());
+        bounds.insert(bounds.end(), kept_bounds_.begin(), kept_bounds_.end());
+        for (const std::size_t cut : cuts) {
+            kept_rows_.push_back(rows[cut]);
+            kept_bounds_.push_back(bounds[cut]);
+        }
+        if (kept_rows_.size() > MOST_KEPT_CUTS) {
+            const auto dropped = static_cast<std::ptrdiff_t>(kept_rows_.size() - MOST_KEPT_CUTS);
+            kept_rows_.erase(kept_rows_.begin(), kept_rows_.begin() + dropped);
+            kept_bounds_.erase(kept_bounds_.begin(), kept_bounds_.begin() + dropped);
         }
         if (rows.empty()) {
             return;
@@ -346,6 +369,9 @@ private:
     Eigen::MatrixXd unconstrained_;
     Eigen::MatrixXd change_;
     Eigen::MatrixXd base_;
+    // The cuts of the steps so far, oldest first, each as a row and its bound.
+    std::vector<Eigen::VectorXd> kept_rows_;
+    std::vector<double> kept_bounds_;
 };
 
 SingularValuePeak largest_of_bands(const PassivityAssessment& assessment)

@@ -152,8 +152,7 @@ TEST(PassivityRun, EveryRealFileAsItsDataSay)
         {"Agilent_E5071B.s4p", 4, nullptr, false, true},
         {"BFU520_05V0_010mA_NF_SP.s2p", 2, nullptr},
         {"Clarity_example.S2P", 2, nullptr},
-        // The fit's D reaches 37 (RMS error 3.6e-2): only the model scaled down to its held
-        // D is passive.
+        // The fit's D reaches 37 (RMS error 3.6e-2): passive at 6.4e-2.
         {"EP2C+_Plus25DegC_Unit1.S3P", 3, nullptr, true, true},
         {"LFCN-2352+_Plus25degC.s2p", 2, nullptr, false, true},
         {"LFCN-2352+_Plus25degC.s2p", 2, "yes", false, true},
