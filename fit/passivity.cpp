@@ -282,9 +282,12 @@ public:
                 rows.push_back(row);
                 bounds.push_back(limit - sigma + row.dot(flat));
                 if (sigma > limit) {
-                    // The largest singular value is convex in the change, so this
-                    // linearisation bounds it from below wherever the change goes: a cut
-                    // that the later steps keep, or the steps could go round in circles.
+                    // The largest singular value is convex in the change (S is affine in
+                    // it), so this linearisation bounds it from below wherever the change
+                    // goes: a cut that the later steps keep, or the steps could go round
+                    // in circles. The others' are not bounds, but kept likewise they led
+                    // nearer the data (6.4e-2 against 0.34 and 0.50 on a 3-port whose fit
+                    // has D = 37, with the sums of the largest or the largest alone).
                     cuts.push_back(rows.size() - 1);
                 }
             }
