@@ -112,7 +112,7 @@ RunOutput run_rational(const FileRun& file, const std::vector<std::string>& opti
     arguments.push_back(file.name);
     // The fit ends itself after 30 s, which an unoptimised or sanitizer build may need.
     const ProcessResult result =
-        run_program(QUORVEL_BINARY, arguments, dir.path(), std::to_string(file.ports) + "\n", 240.0);
+        run_program(QUORVEL_BINARY, arguments, dir.path(), std::to_string(file.ports) + "\n", 600.0);
     EXPECT_EQ(result.exit_status, 0) << result.out;
     return {result.out, read_file(dir.file(library_name_for(file.name)))};
 }

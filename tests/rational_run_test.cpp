@@ -168,8 +168,9 @@ TEST(RationalRun, RealFilesGiveTheModelTheyReport)
         arguments.push_back(run.name);
         arguments.insert(arguments.end(), run.impedances.begin(), run.impedances.end());
         const std::string answer = run.impedances.empty() ? std::to_string(run.ports) + "\n" : "";
-        // The fit ends itself after 30 s, which an unoptimised or sanitizer build may need.
-        const ProcessResult result = run_program(QUORVEL_BINARY, arguments, dir.path(), answer, 120.0);
+        // The fit ends itself after 30 s, which an unoptimised or sanitizer build may need;
+        // there, the passivity enforcement of the 3-port's fit takes some minutes more.
+        const ProcessResult result = run_program(QUORVEL_BINARY, arguments, dir.path(), answer, 600.0);
         ASSERT_EQ(result.exit_status, 0) << result.out;
         EXPECT_EQ(result.err, "");
         const std::string library = read_file(dir.file(library_name_for(run.name)));
