@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstddef>
 #include <limits>
 #include <new>
 #include <numbers>
@@ -527,9 +526,14 @@ SweptViolations sweep_violations(const RationalModel& model, const std::vector<d
     for (std::size_t k = 0; k < grid.size(); ++k) {
         const bool above_left = k == 0 || sigma[k] >= sigma[k - 1];
         const bool above_right = k + 1 == grid.size() || sigma[k] >= sigma[k + 1];
+        // A model flat across the grid (such as a splitter's from one point, 1 at every
+        // frequency) would have every point a maximum by its rounding alone: a plateau's
+        // points are taken as they are.
+        const double above = sigma[k] * (1.0 - 1e-12);
+        const bool rises = (k > 0 && above > sigma[k - 1]) || (k + 1 < grid.size() && above > sigma[k + 1]);
         SingularValuePeak peak{sigma[k], grid[k]};
         // A maximum far below 1 is no violation; refined, it would only cost time.
-        if (above_left && above_right && sigma[k] > REFINED_FROM) {
+        if (above_left && above_right && rises && sigma[k] > REFINED_FROM) {
             const double low = k > 0 ? grid[k - 1] : grid[k];
             const double high = k + 1 < grid.size() ? grid[k + 1] : grid[k] * 2.0;
             if (high > low) {

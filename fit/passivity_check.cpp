@@ -23,10 +23,18 @@ constexpr int BAND_SAMPLES = 32;
 constexpr int REFINE_STEPS = 40;
 constexpr std::size_t MOST_LOCAL_PEAKS = 8;
 
+// The sweeps and searches take this at thousands of frequencies: the largest eigenvalue
+// of S'S costs a fraction of a singular value decomposition, and only the largest
+// singular value is wanted, which it gives to a relative 1e-16 or so.
 double sigma_at(const RationalModel& model, double omega)
 {
-    const Eigen::JacobiSVD<Eigen::MatrixXcd> svd(evaluate_matrix(model, {0.0, omega}));
-    return svd.singularValues()(0);
+    const Eigen::MatrixXcd value = evaluate_matrix(model, {0.0, omega});
+    if (value.size() == 1) {
+        return std::abs(value(0, 0));
+    }
+    const Eigen::MatrixXcd gram = value.adjoint() * value;
+    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXcd> eigen(gram, Eigen::EigenvaluesOnly);
+    return std::sqrt(std::max(0.0, eigen.eigenvalues().maxCoeff()));
 }
 
 double hz(double omega)
