@@ -111,8 +111,11 @@ Eigen::VectorXd nonnegative_quadratic_minimum(const Eigen::MatrixXd& h, const Ei
     std::vector<bool> free(static_cast<std::size_t>(n), false);
     const double tolerance = 1e-13 * std::max(1.0, c.cwiseAbs().maxCoeff());
     const double ridge = 1e-13 * std::max(1e-300, h.diagonal().maxCoeff());
-    for (Eigen::Index round = 0; round < 10 * n + 10; ++round) {
-        const Eigen::VectorXd gradient = c - h * x;
+    // The gradient c - Hx follows each change of x by the columns of H that it moves,
+    // which costs n per moved value where forming it anew costs n^2; it is formed anew
+    // before the method ends, so that rounding cannot end it early.
+    Eigen::VectorXd gradient = c;
+    const auto entering_index = [&]() {
         Eigen::Index entering = -1;
         double best = tolerance;
         for (Eigen::Index k = 0; k < n; ++k) {
@@ -120,6 +123,14 @@ Eigen::VectorXd nonnegative_quadratic_minimum(const Eigen::MatrixXd& h, const Ei
                 best = gradient(k);
                 entering = k;
             }
+        }
+        return entering;
+    };
+    for (Eigen::Index round = 0; round < 10 * n + 10; ++round) {
+        Eigen::Index entering = entering_index();
+        if (entering < 0) {
+            gradient = c - h * x;
+            entering = entering_index();
         }
         if (entering < 0) {
             break;
@@ -152,7 +163,9 @@ Eigen::VectorXd nonnegative_quadratic_minimum(const Eigen::MatrixXd& h, const Ei
             }
             for (Eigen::Index r = 0; r < size; ++r) {
                 const Eigen::Index k = set[static_cast<std::size_t>(r)];
-                x(k) += step * (z(r) - x(k));
+                const double moved = step * (z(r) - x(k));
+                x(k) += moved;
+                gradient -= moved * h.col(k);
             }
             if (step >= 1.0) {
                 break;
@@ -160,6 +173,7 @@ Eigen::VectorXd nonnegative_quadratic_minimum(const Eigen::MatrixXd& h, const Ei
             for (Eigen::Index r = 0; r < size; ++r) {
                 const Eigen::Index k = set[static_cast<std::size_t>(r)];
                 if (x(k) <= 1e-15 * std::max(1.0, std::abs(z(r)))) {
+                    gradient += x(k) * h.col(k);
                     x(k) = 0.0;
                     free[static_cast<std::size_t>(k)] = false;
                 }
@@ -316,7 +330,10 @@ public:
         const Eigen::Map<const Eigen::MatrixXd> blocks(constraint.data(), coefficients_, entries * count);
         const Eigen::MatrixXd solved_blocks = solve(blocks);
         const Eigen::Map<const Eigen::MatrixXd> solved(solved_blocks.data(), coefficients_ * entries, count);
-        const Eigen::MatrixXd dual = constraint.transpose() * solved;
+        // Symmetric: one triangle formed, at half the cost, and mirrored.
+        Eigen::MatrixXd dual(count, count);
+        dual.triangularView<Eigen::Lower>() = constraint.transpose() * solved;
+        dual.triangularView<Eigen::StrictlyUpper>() = dual.transpose();
         const Eigen::Map<const Eigen::VectorXd> free_change(unconstrained_.data(), unconstrained_.size());
         Eigen::VectorXd excess(count);
         for (Eigen::Index r = 0; r < count; ++r) {
