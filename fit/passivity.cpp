@@ -225,6 +225,9 @@ public:
         gram.diagonal().array() += 1e-12;
         factor_.compute(gram);
         const Eigen::MatrixXd gradient = (responses * errors.conjugate()).real();
+        // The steps apply G^-1 to thousands of columns, which a product with it does at
+        // several times the speed of the factor's solves.
+        inverse_ = solve(Eigen::MatrixXd::Identity(coefficients_, coefficients_));
         unconstrained_ = -solve(gradient);
         if (reciprocal_) {
             // The least-squares change among the symmetric ones, as the Gram matrix is
@@ -328,7 +331,7 @@ public:
         }
         // G^-1 applied to every entry's block of every constraint row at once.
         const Eigen::Map<const Eigen::MatrixXd> blocks(constraint.data(), coefficients_, entries * count);
-        const Eigen::MatrixXd solved_blocks = solve(blocks);
+        const Eigen::MatrixXd solved_blocks = inverse_ * blocks;
         const Eigen::Map<const Eigen::MatrixXd> solved(solved_blocks.data(), coefficients_ * entries, count);
         // Symmetric: one triangle formed, at half the cost, and mirrored.
         Eigen::MatrixXd dual(count, count);
@@ -385,6 +388,7 @@ private:
     bool reciprocal_;
     Eigen::VectorXd scale_;
     Eigen::LDLT<Eigen::MatrixXd> factor_;
+    Eigen::MatrixXd inverse_;
     Eigen::MatrixXd unconstrained_;
     Eigen::MatrixXd change_;
     Eigen::MatrixXd base_;
