@@ -445,7 +445,7 @@ def rational_models(build_dir, scratch):
     files = [os.path.join(scratch, "line.s2p"), os.path.join(scratch, "lines.s8p")]
     files += [os.path.join(REPO, "tests", "data", name) for name in PASSIVE_REAL_FILES]
     tool = os.path.join(build_dir, "bench", "bench_fit")
-    print(f"rational models and their passivity ({os.cpu_count()} cores): bench_fit, one run each")
+    print(f"rational models and their passivity ({len(os.sched_getaffinity(0))} cores): bench_fit, one run each")
     print(f"{'file':34} {'ports':>5} {'points':>6} {'poles':>5} {'fit s':>6} | {'outcome':>11} "
           f"{'sigma before':>12} {'after':>9} {'RMS before':>10} {'after':>9} {'passivity s':>11}")
     checks = []
@@ -463,6 +463,9 @@ def rational_models(build_dir, scratch):
               f"{float(before):12.6f} {float(after):9.6f} {float(rms_before):10.3e} {float(rms_after):9.3e} "
               f"{float(passivity_s):11.2f}")
         checks.append((f"{name}: passive", outcome == "passive"))
+        # The error that passivity may cost: 1.5 times the fit's, or the fit's and 1e-3 more.
+        allowed = max(1.5 * float(rms_before), float(rms_before) + 1e-3)
+        checks.append((f"{name}: RMS error after {float(rms_after):.3e} <= {allowed:.3e}", float(rms_after) <= allowed))
         if name == "lines.s8p":
             checks.append((f"{name}: enforcement {float(passivity_s):.2f} s <= {LINES_ENFORCEMENT_LIMIT} s "
                            f"beyond the fit", float(passivity_s) <= LINES_ENFORCEMENT_LIMIT))
