@@ -153,8 +153,9 @@ TEST(PassivityRun, EveryRealFileAsItsDataSay)
         {"BFU520_05V0_010mA_NF_SP.s2p", 2, nullptr},
         {"Clarity_example.S2P", 2, nullptr},
         // Its port extensions make the data acausal (the fit's RMS error 4.1e-2); the
-        // model as fitted reaches 4.4 at 22 GHz.
-        {"EP2C+_Plus25DegC_Unit1.S3P", 3, nullptr, false, true},
+        // model as fitted reaches 4.4 at 22 GHz and has a growing mode with port 1 open,
+        // which shows in every build that the terminations' check can fail.
+        {"EP2C+_Plus25DegC_Unit1.S3P", 3, nullptr},
         {"LFCN-2352+_Plus25degC.s2p", 2, nullptr, false, true},
         {"LFCN-2352+_Plus25degC.s2p", 2, "yes", false, true},
         {"RS_ZVR_1.20_beta_f.s2p", 2, nullptr},
