@@ -25,6 +25,26 @@ namespace {
 constexpr std::string_view RATIONAL = "--rational";
 constexpr std::string_view ORDER_OPTION = "--rational-order";
 constexpr std::string_view ERROR_OPTION = "--rational-error";
+constexpr std::string_view PASSIVE_OPTION = "--rational-passive";
+
+bool is_rational_option(std::string_view word)
+{
+    return word == ORDER_OPTION || word == ERROR_OPTION || word == PASSIVE_OPTION;
+}
+
+// "yes" or "no", as typed: no other spelling is taken.
+bool read_passive_choice(std::string_view word, PassiveChoice& choice)
+{
+    if (word == "yes") {
+        choice = PassiveChoice::yes;
+        return true;
+    }
+    if (word == "no") {
+        choice = PassiveChoice::no;
+        return true;
+    }
+    return false;
+}
 
 // A whole number of poles, in decimal digits alone.
 bool read_order(std::string_view word, int& order)
@@ -59,13 +79,13 @@ std::optional<Refusal> parse_rational_options(int argument_count, const char* co
 {
     bool order_given = false;
     bool error_given = false;
+    bool passive_given = false;
     while (next < argument_count && std::string_view(arguments[next]).starts_with("--")) {
         const std::string_view option = arguments[next];
-        const bool is_order = option == ORDER_OPTION;
-        if (!is_order && option != ERROR_OPTION) {
+        if (!is_rational_option(option)) {
             return Refusal{RefusalKind::UNKNOWN_OPTION, std::string(option)};
         }
-        bool& given = is_order ? order_given : error_given;
+        bool& given = option == ORDER_OPTION ? order_given : option == ERROR_OPTION ? error_given : passive_given;
         if (given) {
             return Refusal{RefusalKind::REPEATED_OPTION, std::string(option)};
         }
@@ -75,11 +95,14 @@ std::optional<Refusal> parse_rational_options(int argument_count, const char* co
             return usage_refusal(ONE_CHARACTER_PORTS);
         }
         const std::string_view value = arguments[next + 1];
-        if (is_order && !read_order(value, rational.order)) {
+        if (option == ORDER_OPTION && !read_order(value, rational.order)) {
             return Refusal{RefusalKind::BAD_ORDER, std::string(value)};
         }
-        if (!is_order && !read_error_target(value, rational.error_target)) {
+        if (option == ERROR_OPTION && !read_error_target(value, rational.error_target)) {
             return Refusal{RefusalKind::BAD_ERROR_TARGET, std::string(value)};
+        }
+        if (option == PASSIVE_OPTION && !read_passive_choice(value, rational.passive)) {
+            return Refusal{RefusalKind::BAD_PASSIVE_CHOICE, std::string(value)};
         }
         next += 2;
     }
@@ -94,7 +117,7 @@ Result<Arguments> parse_arguments(int argument_count, const char* const* argumen
     int first = 0;
     if (argument_count >= 1) {
         const std::string_view word = arguments[0];
-        if (word == ORDER_OPTION || word == ERROR_OPTION) {
+        if (is_rational_option(word)) {
             return Refusal{RefusalKind::OPTION_WITHOUT_RATIONAL, std::string(word)};
         }
         if (word == RATIONAL) {

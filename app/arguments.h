@@ -2,6 +2,7 @@
 // typed for the ports, and whether the library holds a rational model.
 #pragma once
 
+#include "fit/passivity.h"
 #include "model/network_data.h"
 #include "model/refusal.h"
 
@@ -16,6 +17,9 @@ struct RationalArguments {
     // --rational-error E: the RMS error target relative to the largest |S|; 0 when the
     // fit's own target holds.
     double error_target = 0.0;
+    // --rational-passive yes|no: whether the model is made passive; automatic when the
+    // data's largest singular value decides.
+    PassiveChoice passive = PassiveChoice::automatic;
 };
 
 struct Arguments {
@@ -42,9 +46,9 @@ Refusal port_count_refusal(int highest);
 // port, 2 to MAX_PORTS of them. Any other count is refused with USAGE (one impedance too:
 // a one-port network goes through the dialogue), then the first word that is no
 // impedance with BAD_IMPEDANCE, before any file is opened. After "--rational", every word
-// that begins with "--" up to the input name is an option: "--rational-order" and
-// "--rational-error", each once and with its value; a rational option without
-// "--rational" before it is refused.
+// that begins with "--" up to the input name is an option: "--rational-order",
+// "--rational-error" and "--rational-passive", each once and with its value; a rational
+// option without "--rational" before it is refused.
 Result<Arguments> parse_arguments(int argument_count, const char* const* arguments);
 
 // The dialogue's answer of one character: '0' asks for the usage text, and anything but

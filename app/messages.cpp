@@ -6,6 +6,7 @@
 #include <iterator>
 
 static_assert(RATIONAL_ORDER_LIMIT == 200, "the usage text and the refusal of --rational-order name 200");
+static_assert(PASSIVE_DATA_LIMIT == 1.05, "the usage text names the passive data's limit, 1.05");
 
 namespace {
 
@@ -49,6 +50,7 @@ constexpr RefusalText REFUSAL_TEXTS[] = {
     {RefusalKind::REPEATED_OPTION, "Option given twice: ", "\n", true},
     {RefusalKind::BAD_ORDER, "Value of --rational-order not taken (a whole number from 1 to 200): ", "\n", true},
     {RefusalKind::BAD_ERROR_TARGET, "Value of --rational-error not taken (a number above 0 and below 1): ", "\n", true},
+    {RefusalKind::BAD_PASSIVE_CHOICE, "Value of --rational-passive not taken (yes or no): ", "\n", true},
     {RefusalKind::NOTHING_TO_FIT, "No rational model: ", "\n"},
 };
 
@@ -177,7 +179,56 @@ std::vector<std::string> rational_warning_texts(const RationalFitReport& report,
     return lines;
 }
 
-std::vector<std::string> rational_comment_lines(const RationalFitReport& report, const RationalArguments& rational)
+namespace {
+
+// "largest singular value X (was Y at F Hz), RMS error E1 (was E0)"
+std::string passivity_figures(const PassivityResult& result, double rms_before, double rms_after)
+{
+    return "largest singular value " + exponent_text(result.after.singular_value) + " (was "
+           + exponent_text(result.before.singular_value) + " at " + exponent_text(result.before.frequency_hz)
+           + " Hz), RMS error " + exponent_text(rms_after) + " (was " + exponent_text(rms_before) + ")";
+}
+
+}  // namespace
+
+std::string passivity_line(const PassivityResult& result, const RationalFitReport& report)
+{
+    const double before = report.rms_error;
+    const double after = result.changed ? result.rms_error_after : before;
+    switch (result.outcome) {
+    case PassivityOutcome::passive:
+        return "Passive: " + passivity_figures(result, before, after) + ".";
+    case PassivityOutcome::not_passive:
+        return "Warning: Not passive after " + int_text(result.iterations) + " iterations: "
+               + passivity_figures(result, before, after) + "; the model written is the best stable one found.";
+    case PassivityOutcome::active_data:
+        return "Active data (largest singular value " + exponent_text(result.data_peak.singular_value) + " at "
+               + exponent_text(result.data_peak.frequency_hz) + " Hz): passivity not enforced.";
+    case PassivityOutcome::not_asked:
+        return "Passivity not enforced (--rational-passive no): largest singular value "
+               + exponent_text(result.before.singular_value) + " at " + exponent_text(result.before.frequency_hz)
+               + " Hz.";
+    case PassivityOutcome::mismatched_data:
+    case PassivityOutcome::not_assessed:
+    case PassivityOutcome::no_memory:
+        break;
+    }
+    return "Warning: The passivity check failed (its eigenvalue solver did not converge); the model is stable, "
+           "but not known to be passive.";
+}
+
+std::string passivity_cost_line(const PassivityResult& result, const RationalFitReport& report)
+{
+    if (result.outcome != PassivityOutcome::passive || !result.changed
+        || result.rms_error_after <= passivity_error_allowance(report.rms_error)) {
+        return {};
+    }
+    return "Warning: Passive at the cost of accuracy: the RMS error is above 1.5 times the fit's and 1e-3 "
+           "above it; the model had to change where the data leave it free.";
+}
+
+std::vector<std::string> rational_comment_lines(const RationalFitReport& report, const RationalArguments& rational,
+                                                const std::vector<std::string>& passivity)
 {
     std::string options = "--rational";
     if (rational.order > 0) {
@@ -186,10 +237,14 @@ std::vector<std::string> rational_comment_lines(const RationalFitReport& report,
     if (rational.error_target > 0.0) {
         options += " --rational-error " + exponent_text(rational.error_target);
     }
+    if (rational.passive != PassiveChoice::automatic) {
+        options += rational.passive == PassiveChoice::yes ? " --rational-passive yes" : " --rational-passive no";
+    }
     std::vector<std::string> lines{"Rational model (" + options + "): " + rational_summary(report)};
     for (std::string& warning : rational_warnings(report, rational)) {
         lines.push_back(std::move(warning));
     }
+    lines.insert(lines.end(), passivity.begin(), passivity.end());
     return lines;
 }
 

@@ -6,6 +6,7 @@
 #include "app/output_name.h"
 #include "app/port_suffix.h"
 #include "fit/network_fit.h"
+#include "fit/passivity.h"
 #include "model/network_data.h"
 #include "model/worker_pool.h"
 #include "netlist/output_stream.h"
@@ -147,7 +148,11 @@ std::optional<Refusal> write_rational_model(OutputStream& out, const NetworkData
     }
     // The fit may take seconds: what the reading said is on the console before it.
     std::fflush(stdout);
-    const RationalFit fit = fit_network(network, options);
+    ScatteringSamples samples;
+    if (!network_samples(network, samples)) {
+        return Refusal{RefusalKind::NO_MEMORY, {}};
+    }
+    const RationalFit fit = fit_rational_model(samples.frequency_hz, samples.values, samples.port_count, options);
     if ((fit.report.warnings & fit_no_memory) != 0) {
         return Refusal{RefusalKind::NO_MEMORY, {}};
     }
@@ -160,9 +165,22 @@ std::optional<Refusal> write_rational_model(OutputStream& out, const NetworkData
     for (const std::string& warning : rational_warning_texts(fit.report, rational)) {
         print_text(warning);
     }
-    const std::vector<std::string> comments = rational_comment_lines(fit.report, rational);
+    // Enforcement may take seconds too.
+    std::fflush(stdout);
+    const PassivityResult passivity = make_passive(fit.model, samples, rational.passive);
+    if (passivity.outcome == PassivityOutcome::no_memory) {
+        return Refusal{RefusalKind::NO_MEMORY, {}};
+    }
+    std::vector<std::string> passivity_texts{passivity_line(passivity, fit.report)};
+    if (std::string cost = passivity_cost_line(passivity, fit.report); !cost.empty()) {
+        passivity_texts.push_back(std::move(cost));
+    }
+    for (const std::string& text : passivity_texts) {
+        print_text(text + "\n");
+    }
+    const std::vector<std::string> comments = rational_comment_lines(fit.report, rational, passivity_texts);
     const std::vector<std::string_view> comment_views(comments.begin(), comments.end());
-    write_rational_circuit(out, fit.model,
+    write_rational_circuit(out, passivity.model,
                            std::span<const double>(network.port_impedance.data(),
                                                    static_cast<std::size_t>(network.port_count)),
                            comment_views);

@@ -33,7 +33,9 @@ With --rational it times quorvel --rational instead, on the transmission lines o
 bench/generate_lines.py (line.s2p, 2 ports, and lines.s8p, 8 ports, 8200 points each):
 both with every processor the process may use, and lines.s8p once more on two of them.
 It prints the median wall time, the peak resident size, the poles and the errors that
-quorvel reported, and whether each target is met.
+quorvel reported, and whether each target is met. Then it fits the lines and every real
+file in tests/data whose data are passive once more with bench_fit, which times the fit
+and the passivity enforcement apart, and prints both against the enforcement's targets.
 """
 
 import argparse
@@ -95,6 +97,16 @@ RATIONAL_RUNS = [
 ]
 RATIONAL_REPORT = re.compile(rb"Rational model: (\d+) poles, RMS error (\S+), largest error (\S+) at (\S+) Hz\.")
 
+# The rational models: the generated lines, and the real files whose data are passive
+# (largest singular value at most 1.05). Enforcement may take at most this many seconds
+# beyond the fit on the 8-port lines, and at most the fit's own time on a real file.
+LINES_ENFORCEMENT_LIMIT = 10.0
+PASSIVE_REAL_FILES = ["Agilent_E5071B.s4p", "Clarity_example.S2P", "EP2C+_Plus25DegC_Unit1.S3P",
+                      "designer_wilkinson_splitter.s3p", "hfss_19.2.s8p", "hfss_twoport.s2p", "ro,1.s1p"]
+FIT_LINE = re.compile(r"ports (\d+) points (\d+) poles (\d+) rms (\S+) .* time (\S+) s")
+PASSIVITY_LINE = re.compile(r"passivity (\S+) data (\S+) at \S+ Hz model (\S+) at \S+ Hz after (\S+) "
+                            r"rms (\S+) after (\S+) iterations (\d+) time (\S+) s")
+
 
 def idle_times():
     """Each core's idle time so far, from /proc/stat; empty where there is none."""
@@ -129,7 +141,7 @@ def two_cores():
 
 
 def build(build_dir):
-    steps = [["cmake", "--build", build_dir, "--target", "bench_tools", "--parallel"]]
+    steps = [["cmake", "--build", build_dir, "--target", "bench_tools", "bench_fit", "--parallel"]]
     if not os.path.exists(os.path.join(build_dir, "CMakeCache.txt")):
         steps.insert(0, ["cmake", "-S", REPO, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release"])
     for step in steps:
@@ -332,6 +344,9 @@ def rational(build_dir, rounds):
             checks.append((f"peak RSS {peak:.1f} MiB <= {rss_limit} MiB", peak <= rss_limit))
         for text, ok in checks:
             print(f"  {name:10} on {cores} cores: {text}: {'met' if ok else 'NOT MET'}")
+
+    print()
+    rational_models(build_dir, scratch)
 
 
 def main():
@@ -567,6 +582,45 @@ def main():
             print(f"  {name:12} {text}: {verdict}")
     if not many:
         print("  fewer than 4 cores: the targets of all cores are not judged")
+
+
+def rational_models(build_dir, scratch):
+    """The fit and the passivity enforcement, each timed by bench_fit on all cores, of the
+    lines that rational() wrote into scratch and of the passive real files."""
+    files = [os.path.join(scratch, "line.s2p"), os.path.join(scratch, "lines.s8p")]
+    files += [os.path.join(REPO, "tests", "data", name) for name in PASSIVE_REAL_FILES]
+    tool = os.path.join(build_dir, "bench", "bench_fit")
+    print(f"rational models and their passivity ({len(os.sched_getaffinity(0))} cores): bench_fit, one run each")
+    print(f"{'file':34} {'ports':>5} {'points':>6} {'poles':>5} {'fit s':>6} | {'outcome':>11} "
+          f"{'sigma before':>12} {'after':>9} {'RMS before':>10} {'after':>9} {'passivity s':>11}")
+    checks = []
+    for path in files:
+        name = os.path.basename(path)
+        result = subprocess.run([tool, path], capture_output=True, text=True)
+        fit, passivity = FIT_LINE.search(result.stdout), PASSIVITY_LINE.search(result.stdout)
+        if result.returncode != 0 or not fit or not passivity:
+            print(f"{name:34} bench_fit failed: {result.stdout[-300:]}{result.stderr[-300:]}")
+            checks.append((f"{name}: bench_fit ran", False))
+            continue
+        ports, points, poles, _, fit_s = fit.groups()
+        outcome, _, before, after, rms_before, rms_after, _, passivity_s = passivity.groups()
+        print(f"{name:34} {ports:>5} {points:>6} {poles:>5} {float(fit_s):6.2f} | {outcome:>11} "
+              f"{float(before):12.6f} {float(after):9.6f} {float(rms_before):10.3e} {float(rms_after):9.3e} "
+              f"{float(passivity_s):11.2f}")
+        checks.append((f"{name}: passive", outcome == "passive"))
+        # The error that passivity may cost: 1.5 times the fit's, or the fit's and 1e-3 more.
+        allowed = max(1.5 * float(rms_before), float(rms_before) + 1e-3)
+        checks.append((f"{name}: RMS error after {float(rms_after):.3e} <= {allowed:.3e}", float(rms_after) <= allowed))
+        if name == "lines.s8p":
+            checks.append((f"{name}: enforcement {float(passivity_s):.2f} s <= {LINES_ENFORCEMENT_LIMIT} s "
+                           f"beyond the fit", float(passivity_s) <= LINES_ENFORCEMENT_LIMIT))
+        elif name in PASSIVE_REAL_FILES:
+            checks.append((f"{name}: enforcement {float(passivity_s):.2f} s <= the fit's {float(fit_s):.2f} s",
+                           float(passivity_s) <= max(float(fit_s), 0.01)))
+    print()
+    print("targets")
+    for text, ok in checks:
+        print(f"  {text}: {'met' if ok else 'NOT MET'}")
 
 
 if __name__ == "__main__":

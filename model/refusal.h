@@ -32,6 +32,7 @@ enum class RefusalKind {
     REPEATED_OPTION,          // datum: the option given a second time
     BAD_ORDER,                // datum: the value of --rational-order
     BAD_ERROR_TARGET,         // datum: the value of --rational-error
+    BAD_PASSIVE_CHOICE,       // datum: the value of --rational-passive
     NOTHING_TO_FIT,           // datum: why the points give no model
 };
 

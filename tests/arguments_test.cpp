@@ -64,6 +64,14 @@ TEST(Arguments, RationalOptionsComeBeforeTheInput)
     EXPECT_EQ(plain.value().rational->error_target, 0.0);
     EXPECT_EQ(plain.value().port_count, 0);
     EXPECT_STREQ(plain.value().input_name, "f.s2p");
+    EXPECT_EQ(plain.value().rational->passive, PassiveChoice::automatic);
+
+    // The passivity choice among the others, in any place before the input.
+    const Result<Arguments> passive = parse({"--rational", "--rational-order", "6", "--rational-passive", "yes", "f.s2p"});
+    ASSERT_TRUE(passive.ok());
+    EXPECT_EQ(passive.value().rational->passive, PassiveChoice::yes);
+    EXPECT_EQ(passive.value().rational->order, 6);
+    EXPECT_EQ(parse({"--rational", "--rational-passive", "no", "f.s2p"}).value().rational->passive, PassiveChoice::no);
 
     // The largest order; the same word after the input name is no impedance.
     EXPECT_EQ(parse({"--rational", "--rational-order", "200", "f.s2p"}).value().rational->order, 200);

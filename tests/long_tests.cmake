@@ -34,9 +34,9 @@ quorvel_test_cost(ManyPortNetworksAreReproduced 1)
 # The rational fit of every real file, and of random data up to its time limit.
 quorvel_test_cost(EveryRealFileGivesAStableModel 8 long)
 quorvel_test_cost(RandomDataGiveTheBestModelWithinTheTimeLimit 3.5 long)
-# The rational model of four real files through the binary; in the sanitizer build a
-# minute, so it starts first there as well.
-quorvel_test_cost(RealFilesGiveTheModelTheyReport 1)
+# The rational model of four real files through the binary, made passive; in the
+# sanitizer build some minutes, so it starts first there as well.
+quorvel_test_cost(RealFilesGiveTheModelTheyReport 8)
 # The pulse example's fit through the binary: half a second, in the sanitizer build near
 # the fit's time limit.
 quorvel_test_cost(PulseExampleGivesItsCommittedLibrary 1)
@@ -44,3 +44,7 @@ quorvel_test_cost(PulseExampleGivesItsCommittedLibrary 1)
 quorvel_test_cost(EveryPlanGivesTheSerialResult 10 long)
 quorvel_test_cost(ParallelReadingAndFormingGiveTheSerialResult 1.5)
 quorvel_test_cost(EveryThreadCountGivesTheSerialRun 1.5)
+# Every real file's model through the binary, passive where its data are, each proved by
+# its netlist's sweep and terminations.
+quorvel_test_cost(EveryRealFileAsItsDataSay 30 long)
+quorvel_test_cost(EightCoupledLinesOf8200Points 12 long)

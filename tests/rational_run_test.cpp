@@ -40,6 +40,9 @@ struct Report {
     int poles = 0;
     std::string rms, largest, frequency;  // the %e fields
     std::string summary;                  // from the pole count to the final full stop
+    std::string passivity;                // the passivity line, with its line end
+    std::string written_rms;              // the RMS error of the model written
+    bool kept = true;                     // whether the model written is the one fitted
 };
 
 // A %e field of the console: seven digits and three exponent digits.
@@ -66,6 +69,8 @@ bool read_console(const std::string& console, const std::string& expected_start,
         "(Warning: The RMS error target " + EXPONENT + " was not reached\\.\n)?"
         "(Warning: Fewer poles than asked or needed, so that the model does not ring between the points\\.\n)?"
         "(Warning: The lowest frequency is far from DC; the model's DC value is extrapolated\\.\n)?"
+        "(" + PASSIVE_LINE + "|" + NOT_PASSIVE_LINE + "|" + ACTIVE_LINE + "|" + NOT_ASKED_LINE + ")"
+        "(" + COST_WARNING + ")?"
         "Processing completed\n");
     std::smatch match;
     const std::string rest = console.substr(expected_start.size());
@@ -80,6 +85,11 @@ bool read_console(const std::string& console, const std::string& expected_start,
     for (std::size_t group = 6; group <= 9; ++group) {
         if (match[group].matched) warnings.push_back(match[group]);
     }
+    report.passivity = match[10].str() + match[25].str();
+    // The written model's RMS error: the passivity line's after enforcement, the fit's
+    // where the model was left as fitted.
+    report.written_rms = match[14].matched ? match[14] : match[19].matched ? match[19] : match[3];
+    report.kept = report.written_rms == report.rms;
     return true;
 }
 
@@ -153,8 +163,9 @@ TEST(RationalRun, RealFilesGiveTheModelTheyReport)
         arguments.push_back(run.name);
         arguments.insert(arguments.end(), run.impedances.begin(), run.impedances.end());
         const std::string answer = run.impedances.empty() ? std::to_string(run.ports) + "\n" : "";
-        // The fit ends itself after 30 s, which an unoptimised or sanitizer build may need.
-        const ProcessResult result = run_program(QUORVEL_BINARY, arguments, dir.path(), answer, 120.0);
+        // The fit ends itself after 30 s, which an unoptimised or sanitizer build may need;
+        // there, the passivity enforcement of the 3-port's fit takes some minutes more.
+        const ProcessResult result = run_program(QUORVEL_BINARY, arguments, dir.path(), answer, 600.0);
         ASSERT_EQ(result.exit_status, 0) << result.out;
         EXPECT_EQ(result.err, "");
         const std::string library = read_file(dir.file(library_name_for(run.name)));
@@ -177,11 +188,16 @@ TEST(RationalRun, RealFilesGiveTheModelTheyReport)
 
         // The library's comment lines say the same, naming the options.
         const std::vector<std::string> comments = comment_lines_after(library, "* Rational model (");
-        ASSERT_EQ(comments.size(), warnings.size() + 2) << library.substr(0, 2000);
+        const auto passivity_lines =
+            static_cast<std::size_t>(std::count(report.passivity.begin(), report.passivity.end(), '\n'));
+        ASSERT_EQ(comments.size(), warnings.size() + 2 + passivity_lines) << library.substr(0, 2000);
         EXPECT_EQ(comments[0], std::string("Rational model (") + run.comment_options + "): " + report.summary);
         for (std::size_t w = 0; w < warnings.size(); ++w) {
             EXPECT_EQ(comments[w + 1] + "\n", warnings[w]);
         }
+        std::string commented;
+        for (std::size_t line = 0; line < passivity_lines; ++line) commented += comments[warnings.size() + 1 + line] + "\n";
+        EXPECT_EQ(commented, report.passivity);
         EXPECT_EQ(comments.back().substr(0, 3), "Z1=");
 
         // The circuit solved at every point of the file agrees with it within the reported
@@ -209,10 +225,15 @@ TEST(RationalRun, RealFilesGiveTheModelTheyReport)
         const double rms = std::sqrt(sum / static_cast<double>(file.s.size() * file.s[0].size()));
         // The report's seven digits, and the circuit's values written to 17: errors near
         // the rounding of a double (a network that the fit recovers) agree only as far.
-        EXPECT_NEAR(rms, std::stod(report.rms), 1e-6 * rms + 1e-13);
-        EXPECT_NEAR(largest, std::stod(report.largest), 1e-6 * largest + 1e-13);
-        if (largest > 1e-10) {
-            EXPECT_LE(relative_difference(file.frequency_hz[largest_point], std::stod(report.frequency)), 1e-6);
+        EXPECT_NEAR(rms, std::stod(report.written_rms), 1e-6 * rms + 1e-13);
+        if (!report.kept) {
+            // Enforcement moved the model: the largest error reported is the fit's.
+            std::printf("%s: %s", run.name, report.passivity.c_str());
+        } else {
+            EXPECT_NEAR(largest, std::stod(report.largest), 1e-6 * largest + 1e-13);
+            if (largest > 1e-10) {
+                EXPECT_LE(relative_difference(file.frequency_hz[largest_point], std::stod(report.frequency)), 1e-6);
+            }
         }
 
         // Stable: every natural frequency of the netlist's own matrices decays, one set of
@@ -281,6 +302,14 @@ TEST(RationalRun, RefusalsOfTheOptionsAndOfTheData)
          usage_after(UNKNOWN_OPTION_HEAD + "--rational-eror\n"), 1, amp},
         {"option twice", amp_only, {"--rational", "--rational-order", "4", "--rational-order", "6", "amp.s2p"}, "",
          usage_after(REPEATED_OPTION_HEAD + "--rational-order\n"), 1, amp},
+        {"passive without --rational", amp_only, {"--rational-passive", "yes", "amp.s2p"}, "",
+         usage_after(option_without_rational_message("--rational-passive")), 1, amp},
+        {"passive neither yes nor no", amp_only, {"--rational", "--rational-passive", "Yes", "amp.s2p"}, "",
+         usage_after(BAD_PASSIVE_HEAD + "Yes\n"), 1, amp},
+        {"passive empty", amp_only, {"--rational", "--rational-passive", "", "amp.s2p"}, "",
+         usage_after(BAD_PASSIVE_HEAD + "\n"), 1, amp},
+        {"passive twice", amp_only, {"--rational", "--rational-passive", "no", "--rational-passive", "no", "amp.s2p"},
+         "", usage_after(REPEATED_OPTION_HEAD + "--rational-passive\n"), 1, amp},
         {"--rational twice", amp_only, {"--rational", "--rational", "amp.s2p"}, "",
          usage_after(UNKNOWN_OPTION_HEAD + "--rational\n"), 1, amp},
         {"--rational alone", amp_only, {"--rational"}, "", USAGE + NO_DATA, 1, amp},

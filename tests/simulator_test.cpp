@@ -5,6 +5,7 @@
 #include "model/rational_model.h"
 #include "support/circuit_check.h"
 #include "support/conversion.h"
+#include "support/passivity_support.h"
 #include "support/port_fixtures.h"
 #include "support/rational_support.h"
 #include "support/test_support.h"
@@ -1077,6 +1078,99 @@ TEST(Simulator, RationalModelInGnucapAgreesWithNgspice)
                     largest_difference(ours.s, model_values(c.model, frequency), frequency).relative);
     }
     std::printf("gnucap ran %d decks\n", decks);
+}
+
+
+// ---- a passive model with reactive loads -------------------------------------------------
+
+// A model reported passive stays at rest once a pulse has passed, whatever passive loads
+// hang at its ports: here a capacitor at each, which the references would not show. The
+// pulse is a current into port 1; the run lasts fifteen of the slowest time constants of
+// the netlist with the capacitors (from its own matrices), after which every port
+// voltage must be below 1e-3 of its peak.
+TEST(Simulator, PulseIntoAPassiveModelWithCapacitorsDecays)
+{
+    SKIP_WITHOUT_SIMULATOR();
+    const std::string name = "Clarity_example.S2P";
+    TempDir dir;
+    write_file(dir.file(name), read_file(test_data(name)));
+    const ProcessResult made = run_program(QUORVEL_BINARY, {"--rational", name, "50", "50"}, dir.path(), {}, 240.0);
+    ASSERT_EQ(made.exit_status, 0) << made.out;
+    ASSERT_NE(made.out.find("\nPassive: "), std::string::npos) << made.out;
+    const std::string library = read_file(dir.file(library_name_for(name)));
+
+    // 3.2 pF: 50 ohms at 1 GHz, inside the file's 50 MHz to 2 GHz.
+    const double capacitance = 1.0 / (2 * std::numbers::pi * 1e9 * 50);
+    Netlist loaded = parse_netlist(library);
+    ASSERT_EQ(loaded.error, "");
+    for (int port = 0; port < 2; ++port) {
+        loaded.capacitors.push_back({"CL" + std::to_string(port + 1), loaded.pins[ix(port)], loaded.pins.back(),
+                                     capacitance});
+    }
+    // Infinite impedances: the ports carry the capacitors alone.
+    const std::vector<double> open(2, INFINITY);
+    const StateSpace system = reduce_to_state_space(circuit_matrices(loaded, open));
+    ASSERT_EQ(system.error, "");
+    double slowest = 0;
+    for (const Complex& pole : natural_frequencies(system)) {
+        ASSERT_LT(pole.real(), 0.0) << pole;
+        slowest = std::max(slowest, -1.0 / pole.real());
+    }
+    // The same file's model as fitted, not enforced, has a growing mode with these loads:
+    // the run below could fail.
+    const ProcessResult fitted =
+        run_program(QUORVEL_BINARY, {"--rational", "--rational-passive", "no", name, "50", "50"}, dir.path(), {}, 240.0);
+    ASSERT_EQ(fitted.exit_status, 0) << fitted.out;
+    Netlist fitted_loaded = parse_netlist(read_file(dir.file(library_name_for(name))));
+    fitted_loaded.capacitors = loaded.capacitors;
+    double growing = -INFINITY;
+    for (const Complex& pole : natural_frequencies(reduce_to_state_space(circuit_matrices(fitted_loaded, open)))) {
+        growing = std::max(growing, pole.real());
+    }
+    EXPECT_GT(growing, 0.0);
+
+    const double rise = 0.1e-9, width = 0.5e-9;
+    const double stop = 2 * rise + width + 15 * slowest;
+
+    write_file(dir.file("model.lib"), library);
+    std::string text = "* a current pulse into port 1, a capacitor at each port\n.include model.lib\n";
+    text += "I1 0 p1 PULSE(0 1m 0 " + number(rise) + " " + number(rise) + " " + number(width) + ")\n";
+    text += "C1 p1 0 " + number(capacitance) + "\nC2 p2 0 " + number(capacitance) + "\n";
+    text += "X1 p1 p2 0 " + subcircuit_name(library) + "\n";
+    text += ".control\nset wr_singlescale\noption numdgt=15\ntran " + number(std::min(rise / 4, stop / 1000)) + " " +
+            number(stop) + "\nwrdata response.txt v(p1) v(p2)\n.endc\n.end\n";
+    write_file(dir.file("deck.cir"), text);
+    const ProcessResult run = run_program(simulator().path, {"-b", "deck.cir"}, dir.path(), {}, 240);
+    ASSERT_EQ(run.exit_status, 0) << run.out.substr(0, 2000) << run.err.substr(0, 2000);
+
+    const std::string response = read_file(dir.file("response.txt"));
+    const char* cursor = response.c_str();
+    std::vector<double> time;
+    std::vector<double> largest_voltage;
+    while (true) {
+        char* end = nullptr;
+        const double t = std::strtod(cursor, &end);
+        if (end == cursor) break;
+        cursor = end;
+        double v = 0;
+        for (int port = 0; port < 2; ++port) {
+            v = std::max(v, std::abs(std::strtod(cursor, &end)));
+            cursor = end;
+        }
+        time.push_back(t);
+        largest_voltage.push_back(v);
+    }
+    ASSERT_FALSE(time.empty());
+    ASSERT_GE(time.back(), stop * (1 - 1e-9));
+    const double peak = *std::max_element(largest_voltage.begin(), largest_voltage.end());
+    double tail = 0;
+    for (std::size_t k = 0; k < time.size(); ++k) {
+        if (time[k] >= 0.9 * stop) tail = std::max(tail, largest_voltage[k]);
+    }
+    ASSERT_GT(peak, 0.0);
+    EXPECT_LE(tail, 1e-3 * peak);
+    std::printf("%s with %.3g F at each port: peak %.4g V, at most %.3g V over the last tenth of %.4g s (%zu points)\n",
+                name.c_str(), capacitance, peak, tail, stop, time.size());
 }
 
 }  // namespace

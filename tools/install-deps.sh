@@ -1,18 +1,20 @@
 #!/bin/sh
 # Installs the Debian packages that the build and the tests need and that are missing:
 # the compiler, CMake, GoogleTest, Eigen (the rational fit's linear algebra, header-only,
-# so the program needs nothing of it at run time), and gnucap, the second simulator that
-# the tests read the rational circuits in (ngspice has its own script, as Debian 12 needs
-# it from backports). Nothing happens when every one is there. As root it runs apt-get itself (CI has no sudo); as another user it
+# so the program needs nothing of it at run time), LAPACK with the static Fortran runtime
+# that its static library needs (the passivity check's eigenvalues, linked into the static
+# program), and gnucap, the second simulator that the tests read the rational circuits in
+# (ngspice has its own script, as Debian 12 needs it from backports). Nothing happens
+# when every one is there. As root it runs apt-get itself (CI has no sudo); as another user it
 # asks sudo, and refuses when there is none. Runs with no terminal.
 #
 # usage: tools/install-deps.sh
 set -eu
 
-packages="g++ cmake libgtest-dev libeigen3-dev gnucap"
+packages="g++ cmake libgtest-dev libeigen3-dev liblapack-dev gfortran gnucap"
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
-    echo "no dpkg here: install a C++20 compiler, CMake, GoogleTest, Eigen 3.4 and gnucap yourself" >&2
+    echo "no dpkg here: install a C++20 compiler, CMake, GoogleTest, Eigen 3.4, LAPACK and gnucap yourself" >&2
     exit 0
 fi
 

@@ -20,7 +20,7 @@ inline std::string usage_naming(const std::string& highest)
 {
     return "\nUsage: quorvel Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
            "       quorvel --rational [ --rational-order N ] [ --rational-error E ]\n"
-           "               Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
+           "               [ --rational-passive yes|no ] Touchstone_file [ Z1 Z2 [ Zi... ] ]\n"
            "\nExample: quorvel test2.s2p \n"
            "Result from the example: test2.lib \n\n"
            "The number of ports must be between 1 and " +
@@ -28,7 +28,9 @@ inline std::string usage_naming(const std::string& highest)
            ".\nThe data formats MA, DB, RI are supported.\n"
            "--rational writes a rational model that transient analysis takes: N poles\n"
            "(1 to 200; chosen when not given) and an RMS error target E relative to the\n"
-           "largest |S| (above 0 and below 1; 1e-3 when not given).\n";
+           "largest |S| (above 0 and below 1; 1e-3 when not given); the model is made\n"
+           "passive where the data's largest singular value is at most 1.05, or as\n"
+           "--rational-passive says.\n";
 }
 inline const std::string USAGE = usage_naming("8");
 inline const std::string USAGE_64 = usage_naming("64");
@@ -70,6 +72,7 @@ inline const std::string UNKNOWN_OPTION_HEAD = "Option not known: ";
 inline const std::string REPEATED_OPTION_HEAD = "Option given twice: ";
 inline const std::string BAD_ORDER_HEAD = "Value of --rational-order not taken (a whole number from 1 to 200): ";
 inline const std::string BAD_ERROR_HEAD = "Value of --rational-error not taken (a number above 0 and below 1): ";
+inline const std::string BAD_PASSIVE_HEAD = "Value of --rational-passive not taken (yes or no): ";
 inline const std::string NOTHING_TO_FIT_HEAD = "No rational model: ";
 inline const std::string RATIONAL_REPORT_HEAD = "Rational model: ";
 inline const std::string TIME_LIMIT_WARNING =
@@ -80,6 +83,23 @@ inline const std::string CAPPED_WARNING =
     "Warning: Fewer poles than asked or needed, so that the model does not ring between the points.\n";
 inline const std::string DC_WARNING =
     "Warning: The lowest frequency is far from DC; the model's DC value is extrapolated.\n";
+// The passivity line's forms, each a pattern (ECMAScript) of the whole line with its line
+// end, the %e fields as groups: singular value after, before, its frequency, RMS error
+// after and before; the active data's singular value and frequency; the not enforced
+// model's singular value and frequency.
+inline const std::string E_FIELD = R"((-?\d\.\d{6}e[+-]\d{3}|inf))";
+inline const std::string PASSIVE_LINE = "Passive: largest singular value " + E_FIELD + " \\(was " + E_FIELD + " at " +
+                                        E_FIELD + " Hz\\), RMS error " + E_FIELD + " \\(was " + E_FIELD + "\\)\\.\n";
+inline const std::string NOT_PASSIVE_LINE = "Warning: Not passive after \\d+ iterations: largest singular value " + E_FIELD +
+                                            " \\(was " + E_FIELD + " at " + E_FIELD + " Hz\\), RMS error " + E_FIELD +
+                                            " \\(was " + E_FIELD + "\\); the model written is the best stable one found\\.\n";
+inline const std::string ACTIVE_LINE =
+    "Active data \\(largest singular value " + E_FIELD + " at " + E_FIELD + " Hz\\): passivity not enforced\\.\n";
+inline const std::string COST_WARNING =
+    "Warning: Passive at the cost of accuracy: the RMS error is above 1.5 times the fit's and 1e-3 above it; the "
+    "model had to change where the data leave it free.\n";
+inline const std::string NOT_ASKED_LINE = "Passivity not enforced \\(--rational-passive no\\): largest singular value " +
+                                          E_FIELD + " at " + E_FIELD + " Hz\\.\n";
 
 // `announced` is the port count as the file's name or its [Number of Ports] writes it.
 inline std::string ports_of_name_message(const std::string& announced)
