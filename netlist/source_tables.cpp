@@ -265,13 +265,16 @@ bool write_tables_in_pieces(OutputStream& out, const NetworkData& network, Worke
     TablePieces pieces;
     // Pieces of one size, so that the last of a table is not a sliver that costs a
     // write of its own.
-    const int most_rows = static_cast<int>(std::clamp<std::size_t>(plan.table_piece / TABLE_ROW_SIZE, 1, static_cast<std::size_t>(count)));
+    const std::size_t piece_rows = std::max<std::size_t>(plan.table_piece / TABLE_ROW_SIZE, 1);
+    const int most_rows = static_cast<int>(std::min(piece_rows, static_cast<std::size_t>(count)));
     pieces.pieces_per_block = (count - 1) / most_rows + 1;
     pieces.rows_per_piece = (count - 1) / pieces.pieces_per_block + 1;
     pieces.blocks = ports * ports;
     // Tables shorter than a piece go several to a piece, heads and all: a write for each
     // would cost more than their forming gains (256 tables of 2000 rows, 16 ports).
-    pieces.blocks_per_piece = std::min(pieces.blocks, std::max(1, most_rows / count));
+    pieces.blocks_per_piece =
+        static_cast<int>(std::clamp<std::size_t>(piece_rows / static_cast<std::size_t>(count), 1,
+                                                 static_cast<std::size_t>(pieces.blocks)));
     const bool whole_tables = pieces.blocks_per_piece > 1;
     const auto piece_count =
         whole_tables ? static_cast<std::size_t>((pieces.blocks - 1) / pieces.blocks_per_piece + 1)
