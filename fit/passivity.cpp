@@ -1,12 +1,16 @@
 #include "fit/passivity.h"
 
 #include "fit/state_space.h"
+#include "model/host.h"
+#include "model/worker_pool.h"
 
 #include <Eigen/Dense>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <new>
 #include <numbers>
@@ -49,6 +53,45 @@ constexpr std::size_t MOST_KEPT_CUTS = 400;
 Eigen::Index to_index(std::size_t value)
 {
     return static_cast<Eigen::Index>(value);
+}
+
+// The sweeps' frequencies a thread takes at a time, and the least work (frequencies
+// times the model's entries and poles) that is worth a thread's start.
+constexpr std::size_t FREQUENCIES_PER_TAKE = 16;
+constexpr double WORK_PER_THREAD = 5e5;
+
+// f(k) for every k below count, on the pool's threads where there is one, each taking
+// FREQUENCIES_PER_TAKE at a time as it goes. Memory that f could not have is thrown
+// again on the calling thread, where enforcement reports it.
+void for_each_index(WorkerPool* pool, std::size_t count, const std::function<void(std::size_t)>& f)
+{
+    if (pool == nullptr || pool->size() == 1 || count <= FREQUENCIES_PER_TAKE) {
+        for (std::size_t k = 0; k < count; ++k) {
+            f(k);
+        }
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> no_memory{false};
+    pool->run([&](int) {
+        for (;;) {
+            const std::size_t start = next.fetch_add(FREQUENCIES_PER_TAKE);
+            if (start >= count || no_memory.load(std::memory_order_relaxed)) {
+                return;
+            }
+            try {
+                for (std::size_t k = start; k < std::min(count, start + FREQUENCIES_PER_TAKE); ++k) {
+                    f(k);
+                }
+            } catch (const std::bad_alloc&) {
+                no_memory.store(true);
+                return;
+            }
+        }
+    });
+    if (no_memory.load()) {
+        throw std::bad_alloc();
+    }
 }
 
 std::complex<double> jomega(double frequency_hz)
@@ -101,19 +144,54 @@ bool hold_constant_below_one(RationalModel& model, bool reciprocal)
     return true;
 }
 
-// The smallest solution of: minimise 1/2 x'Hx - c'x subject to x >= 0, for the small
-// dense positive semidefinite H of the constraints' dual, by an active-set method (the
+// The constraints' dual, H = A' G^-1 A for the constraint rows A and the Gram matrix G,
+// column by column as the method below asks for them: it reads the columns of the
+// constraints that it frees, a few dozen or hundreds, where forming all of H would cost
+// as many columns again as there are constraints (thousands of them at a large step).
+class DualColumns {
+public:
+    DualColumns(Eigen::Ref<const Eigen::MatrixXd> rows, Eigen::Ref<const Eigen::MatrixXd> solved)
+        : rows_(rows), solved_(solved), columns_(static_cast<std::size_t>(rows.cols()))
+    {
+    }
+
+    Eigen::Index size() const { return rows_.cols(); }
+
+    double diagonal(Eigen::Index k) const { return rows_.col(k).dot(solved_.col(k)); }
+
+    const Eigen::VectorXd& column(Eigen::Index k)
+    {
+        Eigen::VectorXd& column = columns_[static_cast<std::size_t>(k)];
+        if (column.size() == 0) {
+            column = rows_.transpose() * solved_.col(k);
+        }
+        return column;
+    }
+
+private:
+    Eigen::Ref<const Eigen::MatrixXd> rows_;
+    Eigen::Ref<const Eigen::MatrixXd> solved_;
+    std::vector<Eigen::VectorXd> columns_;
+};
+
+// The smallest solution of: minimise 1/2 x'Hx - c'x subject to x >= 0, for the dense
+// positive semidefinite H of the constraints' dual, by an active-set method (the
 // quadratic form of Lawson and Hanson's non-negative least squares).
-Eigen::VectorXd nonnegative_quadratic_minimum(const Eigen::MatrixXd& h, const Eigen::VectorXd& c)
+Eigen::VectorXd nonnegative_quadratic_minimum(DualColumns& h, const Eigen::VectorXd& c)
 {
     const Eigen::Index n = c.size();
     Eigen::VectorXd x = Eigen::VectorXd::Zero(n);
     std::vector<bool> free(static_cast<std::size_t>(n), false);
     const double tolerance = 1e-13 * std::max(1.0, c.cwiseAbs().maxCoeff());
-    const double ridge = 1e-13 * std::max(1e-300, h.diagonal().maxCoeff());
+    double largest_diagonal = 1e-300;
+    for (Eigen::Index k = 0; k < n; ++k) {
+        largest_diagonal = std::max(largest_diagonal, h.diagonal(k));
+    }
+    const double ridge = 1e-13 * largest_diagonal;
     // The gradient c - Hx follows each change of x by the columns of H that it moves,
     // which costs n per moved value where forming it anew costs n^2; it is formed anew
-    // before the method ends, so that rounding cannot end it early.
+    // (from the columns of the values not 0, every one of them freed once) before the
+    // method ends, so that rounding cannot end it early.
     Eigen::VectorXd gradient = c;
     const auto entering_index = [&]() {
         Eigen::Index entering = -1;
@@ -129,7 +207,12 @@ Eigen::VectorXd nonnegative_quadratic_minimum(const Eigen::MatrixXd& h, const Ei
     for (Eigen::Index round = 0; round < 10 * n + 10; ++round) {
         Eigen::Index entering = entering_index();
         if (entering < 0) {
-            gradient = c - h * x;
+            gradient = c;
+            for (Eigen::Index k = 0; k < n; ++k) {
+                if (x(k) != 0.0) {
+                    gradient -= x(k) * h.column(k);
+                }
+            }
             entering = entering_index();
         }
         if (entering < 0) {
@@ -146,12 +229,13 @@ Eigen::VectorXd nonnegative_quadratic_minimum(const Eigen::MatrixXd& h, const Ei
             const Eigen::Index size = to_index(set.size());
             Eigen::MatrixXd reduced(size, size);
             Eigen::VectorXd right(size);
-            for (Eigen::Index r = 0; r < size; ++r) {
-                right(r) = c(set[static_cast<std::size_t>(r)]);
-                for (Eigen::Index s = 0; s < size; ++s) {
-                    reduced(r, s) = h(set[static_cast<std::size_t>(r)], set[static_cast<std::size_t>(s)]);
+            for (Eigen::Index s = 0; s < size; ++s) {
+                const Eigen::VectorXd& column = h.column(set[static_cast<std::size_t>(s)]);
+                right(s) = c(set[static_cast<std::size_t>(s)]);
+                for (Eigen::Index r = 0; r < size; ++r) {
+                    reduced(r, s) = column(set[static_cast<std::size_t>(r)]);
                 }
-                reduced(r, r) += ridge;
+                reduced(s, s) += ridge;
             }
             const Eigen::VectorXd z = reduced.ldlt().solve(right);
             double step = 1.0;
@@ -165,7 +249,7 @@ Eigen::VectorXd nonnegative_quadratic_minimum(const Eigen::MatrixXd& h, const Ei
                 const Eigen::Index k = set[static_cast<std::size_t>(r)];
                 const double moved = step * (z(r) - x(k));
                 x(k) += moved;
-                gradient -= moved * h.col(k);
+                gradient -= moved * h.column(k);
             }
             if (step >= 1.0) {
                 break;
@@ -173,7 +257,7 @@ Eigen::VectorXd nonnegative_quadratic_minimum(const Eigen::MatrixXd& h, const Ei
             for (Eigen::Index r = 0; r < size; ++r) {
                 const Eigen::Index k = set[static_cast<std::size_t>(r)];
                 if (x(k) <= 1e-15 * std::max(1.0, std::abs(z(r)))) {
-                    gradient += x(k) * h.col(k);
+                    gradient += x(k) * h.column(k);
                     x(k) = 0.0;
                     free[static_cast<std::size_t>(k)] = false;
                 }
@@ -195,9 +279,9 @@ public:
     // the data's points alone, a change could grow without bound between and beyond them,
     // where the data says nothing, for the least error at them.
     ResidueProblem(const RationalModel& model, const ScatteringSamples& data, const std::vector<double>& grid,
-                   bool reciprocal)
+                   bool reciprocal, WorkerPool* pool)
         : model_(model), ports_(model.port_count), states_(states_per_port(model)), coefficients_(states_ + 1),
-          reciprocal_(reciprocal)
+          reciprocal_(reciprocal), pool_(pool)
     {
         const std::size_t points = data.frequency_hz.size();
         const Eigen::Index entries = ports_ * ports_;
@@ -267,11 +351,17 @@ public:
         std::vector<Eigen::VectorXd> rows;
         std::vector<double> bounds;
         std::vector<std::size_t> cuts;
-        for (const double frequency : frequencies_hz) {
+        std::vector<Eigen::JacobiSVD<Eigen::MatrixXcd>> decompositions(frequencies_hz.size());
+        for_each_index(pool_, frequencies_hz.size(), [&](std::size_t f) {
+            const double frequency = frequencies_hz[f];
+            const Eigen::MatrixXcd value = std::isfinite(frequency) ? evaluate_matrix(now, jomega(frequency))
+                                                                    : constant_of(now).cast<std::complex<double>>().eval();
+            decompositions[f].compute(value, Eigen::ComputeFullU | Eigen::ComputeFullV);
+        });
+        for (std::size_t f = 0; f < frequencies_hz.size(); ++f) {
+            const double frequency = frequencies_hz[f];
             const bool at_infinity = !std::isfinite(frequency);
-            const Eigen::MatrixXcd value =
-                at_infinity ? constant_of(now).cast<std::complex<double>>().eval() : evaluate_matrix(now, jomega(frequency));
-            const Eigen::JacobiSVD<Eigen::MatrixXcd> svd(value, Eigen::ComputeFullU | Eigen::ComputeFullV);
+            const Eigen::JacobiSVD<Eigen::MatrixXcd>& svd = decompositions[f];
             const Eigen::VectorXcd basis = response(frequency);
             // D is held further below 1 than the rest: far above the poles it is the model.
             const double limit = at_infinity ? 1.0 - std::max(margin, CONSTANT_MARGIN) : 1.0 - margin;
@@ -333,10 +423,7 @@ public:
         const Eigen::Map<const Eigen::MatrixXd> blocks(constraint.data(), coefficients_, entries * count);
         const Eigen::MatrixXd solved_blocks = inverse_ * blocks;
         const Eigen::Map<const Eigen::MatrixXd> solved(solved_blocks.data(), coefficients_ * entries, count);
-        // Symmetric: one triangle formed, at half the cost, and mirrored.
-        Eigen::MatrixXd dual(count, count);
-        dual.triangularView<Eigen::Lower>() = constraint.transpose() * solved;
-        dual.triangularView<Eigen::StrictlyUpper>() = dual.transpose();
+        DualColumns dual(constraint, solved);
         const Eigen::Map<const Eigen::VectorXd> free_change(unconstrained_.data(), unconstrained_.size());
         Eigen::VectorXd excess(count);
         for (Eigen::Index r = 0; r < count; ++r) {
@@ -386,6 +473,7 @@ private:
     Eigen::Index states_;
     Eigen::Index coefficients_;
     bool reciprocal_;
+    WorkerPool* pool_;
     Eigen::VectorXd scale_;
     Eigen::LDLT<Eigen::MatrixXd> factor_;
     Eigen::MatrixXd inverse_;
@@ -469,6 +557,19 @@ double relative_rms_error(const RationalModel& model, const ScatteringSamples& d
 
 namespace {
 
+// The threads for sweeps of `frequencies` points: one per WORK_PER_THREAD of their
+// estimated operations (the model's value, then the eigenvalues of S'S), at most the
+// processors the process may use.
+int sweep_threads(const RationalModel& model, std::size_t frequencies)
+{
+    const double ports = model.port_count;
+    const double per_frequency = 10.0 * ports * ports * static_cast<double>(model.poles.size() + 1)
+                                 + 30.0 * ports * ports * ports;
+    const double threads = static_cast<double>(frequencies) * per_frequency / WORK_PER_THREAD;
+    const auto cores = static_cast<double>(std::max<std::size_t>(usable_cores().size(), 1));
+    return static_cast<int>(std::clamp(threads, 1.0, cores));
+}
+
 // The frequencies (Hz) at which the sweep between the Hamiltonian's checks looks for
 // violations: DC, the data's points, a grid of GRID_PER_DECADE a decade from far below
 // the slowest pole to far above the fastest and the data's last point, and about each
@@ -536,33 +637,44 @@ struct SweptViolations {
 // The grid's local maxima, each refined between its neighbours; those above 1 and, up to
 // MOST_SWEPT_CONSTRAINTS in all, the points above 1 that are no maximum. The largest is
 // refined where it is near 1 or above.
-SweptViolations sweep_violations(const RationalModel& model, const std::vector<double>& grid)
+SweptViolations sweep_violations(const RationalModel& model, const std::vector<double>& grid, WorkerPool* pool)
 {
     std::vector<double> sigma(grid.size());
-    for (std::size_t k = 0; k < grid.size(); ++k) {
-        sigma[k] = largest_singular_value(model, grid[k]);
-    }
-    SweptViolations found;
-    std::vector<std::pair<double, double>> others;
+    for_each_index(pool, grid.size(), [&](std::size_t k) { sigma[k] = largest_singular_value(model, grid[k]); });
+    // A model flat across the grid (such as a splitter's from one point, 1 at every
+    // frequency) would have every point a maximum by its rounding alone: a plateau's
+    // points are taken as they are. A maximum far below 1 is no violation; refined, it
+    // would only cost time.
+    std::vector<std::size_t> maxima;
     for (std::size_t k = 0; k < grid.size(); ++k) {
         const bool above_left = k == 0 || sigma[k] >= sigma[k - 1];
         const bool above_right = k + 1 == grid.size() || sigma[k] >= sigma[k + 1];
-        // A model flat across the grid (such as a splitter's from one point, 1 at every
-        // frequency) would have every point a maximum by its rounding alone: a plateau's
-        // points are taken as they are.
         const double above = sigma[k] * (1.0 - 1e-12);
         const bool rises = (k > 0 && above > sigma[k - 1]) || (k + 1 < grid.size() && above > sigma[k + 1]);
-        SingularValuePeak peak{sigma[k], grid[k]};
-        // A maximum far below 1 is no violation; refined, it would only cost time.
         if (above_left && above_right && rises && sigma[k] > REFINED_FROM) {
-            const double low = k > 0 ? grid[k - 1] : grid[k];
-            const double high = k + 1 < grid.size() ? grid[k + 1] : grid[k] * 2.0;
-            if (high > low) {
-                const SingularValuePeak refined = refine_singular_value_peak(model, low, high);
-                if (refined.singular_value > peak.singular_value) {
-                    peak = refined;
-                }
+            maxima.push_back(k);
+        }
+    }
+    std::vector<SingularValuePeak> refined(maxima.size());
+    for_each_index(pool, maxima.size(), [&](std::size_t m) {
+        const std::size_t k = maxima[m];
+        refined[m] = {sigma[k], grid[k]};
+        const double low = k > 0 ? grid[k - 1] : grid[k];
+        const double high = k + 1 < grid.size() ? grid[k + 1] : grid[k] * 2.0;
+        if (high > low) {
+            const SingularValuePeak found = refine_singular_value_peak(model, low, high);
+            if (found.singular_value > refined[m].singular_value) {
+                refined[m] = found;
             }
+        }
+    });
+    SweptViolations found;
+    std::vector<std::pair<double, double>> others;
+    std::size_t next_maximum = 0;
+    for (std::size_t k = 0; k < grid.size(); ++k) {
+        SingularValuePeak peak{sigma[k], grid[k]};
+        if (next_maximum < maxima.size() && maxima[next_maximum] == k) {
+            peak = refined[next_maximum++];
             if (peak.singular_value > 1.0 + PASSIVITY_TOLERANCE) {
                 found.frequencies_hz.push_back(peak.frequency_hz);
             }
@@ -606,7 +718,7 @@ std::vector<double> band_constraints(const PassivityAssessment& assessment)
 // is held below 1. The largest alpha that the sweep and then the Hamiltonian pass, by
 // bisection; false when not even D alone passes (the eigensolver failed).
 bool scale_towards_constant(const RationalModel& best, const std::vector<double>& grid, bool reciprocal,
-                            RationalModel& passive, SingularValuePeak& peak)
+                            WorkerPool* pool, RationalModel& passive, SingularValuePeak& peak)
 {
     RationalModel base = best;
     hold_constant_below_one(base, reciprocal);
@@ -617,8 +729,8 @@ bool scale_towards_constant(const RationalModel& best, const std::vector<double>
         }
         return model;
     };
-    const auto passes = [&grid](const RationalModel& model, SingularValuePeak& found) {
-        const SweptViolations swept = sweep_violations(model, grid);
+    const auto passes = [&grid, pool](const RationalModel& model, SingularValuePeak& found) {
+        const SweptViolations swept = sweep_violations(model, grid, pool);
         found = swept.largest;
         return swept.frequencies_hz.empty() && assess_passivity(model).passive();
     };
@@ -660,7 +772,8 @@ PassivityResult enforce(const RationalModel& model, const ScatteringSamples& dat
     // Hamiltonian, which costs most at many states, is left for the model enforcement
     // makes; where it finds none, the Hamiltonian decides.
     const std::vector<double> grid = violation_grid(model, data.frequency_hz);
-    const SweptViolations swept = sweep_violations(model, grid);
+    WorkerPool pool(sweep_threads(model, grid.size()));
+    const SweptViolations swept = sweep_violations(model, grid, &pool);
     const double constant_sigma = constant_singular_value(model);
     result.before = swept.largest;
     // A peak that is D's value, approached far above the poles, is D's.
@@ -694,7 +807,7 @@ PassivityResult enforce(const RationalModel& model, const ScatteringSamples& dat
     RationalModel held = model;
     const bool reciprocal = is_reciprocal(model, RECIPROCAL_TOLERANCE);
     const bool constant_moved = hold_constant_below_one(held, reciprocal);
-    ResidueProblem problem(held, data, grid, reciprocal);
+    ResidueProblem problem(held, data, grid, reciprocal, &pool);
     // D is held at infinity in every step, so that the residues and D that fit the data
     // best take back what moving it cost without taking D above 1 again.
     std::vector<double> frequencies{INFINITE};
@@ -716,7 +829,7 @@ PassivityResult enforce(const RationalModel& model, const ScatteringSamples& dat
             found = assessed ? band_constraints(first) : swept.frequencies_hz;
             peak = result.before;
         } else {
-            const SweptViolations left = sweep_violations(current, grid);
+            const SweptViolations left = sweep_violations(current, grid, &pool);
             found = left.frequencies_hz;
             peak = left.largest;
             if (found.empty()) {
@@ -762,7 +875,7 @@ PassivityResult enforce(const RationalModel& model, const ScatteringSamples& dat
     }
     result.changed = true;
     SingularValuePeak scaled_peak;
-    if (scale_towards_constant(best, grid, reciprocal, result.model, scaled_peak)) {
+    if (scale_towards_constant(best, grid, reciprocal, &pool, result.model, scaled_peak)) {
         result.outcome = PassivityOutcome::passive;
         result.after = scaled_peak;
     } else {
@@ -795,7 +908,9 @@ SingularValuePeak largest_model_singular_value(const RationalModel& model, const
     if (!assessment.bands.empty()) {
         return largest_of_bands(assessment);
     }
-    SingularValuePeak peak = sweep_violations(model, violation_grid(model, frequency_hz)).largest;
+    const std::vector<double> grid = violation_grid(model, frequency_hz);
+    WorkerPool pool(sweep_threads(model, grid.size()));
+    SingularValuePeak peak = sweep_violations(model, grid, &pool).largest;
     if (assessment.constant_singular_value >= peak.singular_value * (1.0 - 1e-9)) {
         peak = {assessment.constant_singular_value, INFINITE};
     }
