@@ -32,6 +32,14 @@ double sigma_at(const RationalModel& model, double omega)
     if (value.size() == 1) {
         return std::abs(value(0, 0));
     }
+    if (value.rows() == 2) {
+        // The larger eigenvalue of the 2 x 2 S'S in the form that subtracts nothing, so
+        // that equal singular values lose no digits.
+        const double g11 = value.col(0).squaredNorm();
+        const double g22 = value.col(1).squaredNorm();
+        const double g12 = std::abs(value.col(0).dot(value.col(1)));
+        return std::sqrt(0.5 * (g11 + g22) + std::hypot(0.5 * (g11 - g22), g12));
+    }
     const Eigen::MatrixXcd gram = value.adjoint() * value;
     const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXcd> eigen(gram, Eigen::EigenvaluesOnly);
     return std::sqrt(std::max(0.0, eigen.eigenvalues().maxCoeff()));
