@@ -432,9 +432,29 @@ public:
         const Eigen::VectorXd multipliers = nonnegative_quadratic_minimum(dual, excess);
         const Eigen::VectorXd flat_change = free_change - solved * multipliers;
         change_ = Eigen::Map<const Eigen::MatrixXd>(flat_change.data(), coefficients_, entries);
+        hold_constant();
     }
 
 private:
+    // D brought back below 1 where a step took it above, to the nearest D that is: its
+    // linearised constraint holds each singular value alone, not a cluster of equal ones
+    // (which holding D makes), whose block a step can turn above 1 by its off-diagonal.
+    void hold_constant()
+    {
+        RationalModel constant;
+        constant.port_count = static_cast<int>(ports_);
+        constant.constant = model_.constant;
+        for (Eigen::Index e = 0; e < ports_ * ports_; ++e) {
+            constant.constant[static_cast<std::size_t>(e)] += change_(states_, e);
+        }
+        if (hold_constant_below_one(constant, reciprocal_)) {
+            for (Eigen::Index e = 0; e < ports_ * ports_; ++e) {
+                change_(states_, e) = constant.constant[static_cast<std::size_t>(e)]
+                                      - model_.constant[static_cast<std::size_t>(e)];
+            }
+        }
+    }
+
     // An entry's coefficients' part of S at the frequency: the states' responses, then
     // 1 for D; at infinity D's alone.
     Eigen::VectorXcd response(double frequency_hz) const
