@@ -12,6 +12,7 @@
 #include <complex>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -377,6 +378,21 @@ TEST(VectorFit, ANarrowBandStaysNearTheDataOffTheBand)
         }
         EXPECT_LE(peak, 1.05 * largest_magnitude(samples));
     }
+    // A resonance inside a band as narrow is the data's own: the smooth centre model
+    // misses the target, and the relocation finds the pole.
+    RationalModel resonance;
+    resonance.port_count = 1;
+    resonance.poles = {two_pi * Complex(-2e6, 1e9)};
+    resonance.residues = {two_pi * Complex(1e6, 0.5e6)};
+    resonance.constant = {0.1};
+    const Sampled data = sample(resonance, linear_sweep(0.98e9, 1.02e9, 41));
+    const RationalFit fit = fit_rational_model(data.frequencies, data.samples, 1);
+    EXPECT_LE(fit.report.rms_error, 1e-3);
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const Complex& pole : fit.model.poles) {
+        nearest = std::min(nearest, std::abs(pole - resonance.poles[0]) / std::abs(resonance.poles[0]));
+    }
+    EXPECT_LE(nearest, 1e-4);
 }
 
 TEST(VectorFit, BandFarFromDcWarnsThatDcIsExtrapolated)
