@@ -56,6 +56,10 @@ constexpr double ringing_factor = 1.5;
 constexpr int sweep_density = 10;
 // A lowest frequency above this share of the highest leaves DC to extrapolation.
 constexpr double dc_gap_share = 0.1;
+// Points spanning less than this share of the highest frequency form a narrow band.
+constexpr double narrow_band_share = 0.1;
+// Entries below this share of the largest |S| are left out of a narrow band's phase slope.
+constexpr double slope_entry_share = 0.1;
 
 int pole_order(const Poles& poles)
 {
@@ -592,6 +596,47 @@ Poles next_poles(const Candidate& candidate, const std::vector<double>& shares, 
     return poles;
 }
 
+// A narrow band's points fix each entry's value, slope and curvature there, but not where
+// the poles lie: relocated, a pair settles anywhere, often far from the band with large
+// residues that cancel in it, and the model climbs far above the data at DC and beyond.
+// Such a band gets one real pole at its centre and one pair there whose damping matches
+// the steepest turn of the phase of the entries that count (a second-order all-pass of
+// damping a delays by 2 / a at its resonance), kept where it reaches the target: smooth
+// terms that stay near the data's size outside the band. Three points still leave each
+// entry's four coefficients a least-squares fit. Empty where the band is not narrow, the
+// points are fewer than three, or the model misses the target (a resonance in the band,
+// which the relocation can place).
+Candidate narrow_band_model(const VectorXd& omega, const MatrixXcd& data, double target, const Fitter& fitter)
+{
+    const Index points = omega.size();
+    const double low = omega(0);
+    const double high = omega(points - 1);
+    const double width = high - low;
+    if (points < 3 || !(low > 0.0) || !(width < narrow_band_share * high)) {
+        return {};
+    }
+    const double largest = data.cwiseAbs().maxCoeff();
+    double delay = 0.0;
+    for (Index e = 0; largest > 0.0 && e < data.cols(); ++e) {
+        if (!(data.col(e).cwiseAbs().minCoeff() >= slope_entry_share * largest)) {
+            continue;
+        }
+        double turn = 0.0;
+        for (Index k = 1; k < points; ++k) {
+            turn += std::arg(data(k, e) / data(k - 1, e));
+        }
+        delay = std::max(delay, std::fabs(turn) / width);
+    }
+    const double centre = 0.5 * (low + high);
+    // No sharper than the band itself shows, no duller than the centre's frequency.
+    const double damping = delay > 0.0 ? std::clamp(2.0 / delay, 0.5 * width, centre) : centre;
+    Candidate model = fitter.evaluate({Complex(-centre, 0.0), Complex(-damping, centre)});
+    if (!(model.errors.rms <= target)) {
+        return {};
+    }
+    return model;
+}
+
 // Grows the order from a first guess by adding and skimming until the error reaches the
 // target, two additions gain less than 5 % (the data's own noise), or the cap. Past the
 // target, while the error is still above a tenth of it, an addition that at least halves
@@ -698,7 +743,10 @@ RationalFit fit_valid_input(std::span<const double> frequencies_hz, std::span<co
         }
         best = fitter.evaluate(fitter.settle(starting_poles(omega, order)));
     } else {
-        best = grow_order(fitter, omega, data, target, cap, warnings);
+        best = narrow_band_model(omega, data, target, fitter);
+        if (best.poles.empty()) {
+            best = grow_order(fitter, omega, data, target, cap, warnings);
+        }
     }
 
     // A model that rings between the points is refused for lower orders until one does not.

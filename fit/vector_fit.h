@@ -10,7 +10,9 @@
 #include <span>
 
 // The most poles a model may have; the fit allows at most one less than the points too,
-// but one for a single point, whose complex values a real constant cannot hold.
+// but one for a single point, whose complex values a real constant cannot hold, and three
+// for a narrow band (points within a tenth of the highest frequency), whose poles are
+// placed at its centre rather than relocated.
 inline constexpr int RATIONAL_ORDER_LIMIT = 200;
 // The RMS error that the growth of the order must reach unless told otherwise.
 inline constexpr double RATIONAL_ERROR_TARGET = 1e-3;

@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cmath>
 #include <complex>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -345,6 +347,54 @@ TEST(VectorFit, ThreeExamplePointsCapTheOrderAndDoNotRing)
     }
 }
 
+TEST(VectorFit, ANarrowBandStaysNearTheDataOffTheBand)
+{
+    // Three neighbouring points of a 2-port file span under 1 % of their frequency: a
+    // relocated pair took some windows' models to 13 times the data's largest |S| at DC
+    // or far above the band.
+    const NetworkFile file = read_network_file(test_data("hfss_twoport.s2p"));
+    ASSERT_EQ(file.error, "");
+    ScatteringSamples all;
+    ASSERT_TRUE(network_samples(file.network, all));
+    const std::size_t entries = 4;
+    for (std::size_t first = 0; first + 3 <= all.frequency_hz.size(); first += 10) {
+        SCOPED_TRACE(all.frequency_hz[first]);
+        const std::vector<double> frequencies(all.frequency_hz.begin() + static_cast<std::ptrdiff_t>(first),
+                                              all.frequency_hz.begin() + static_cast<std::ptrdiff_t>(first + 3));
+        const std::vector<Complex> samples(all.values.begin() + static_cast<std::ptrdiff_t>(first * entries),
+                                           all.values.begin() + static_cast<std::ptrdiff_t>((first + 3) * entries));
+        const RationalFit fit = fit_rational_model(frequencies, samples, 2);
+        expect_stable(fit.model, "window");
+        EXPECT_LE(fit.report.rms_error, 1e-3);
+        double peak = 0.0;
+        for (int step = 0; step <= 600; ++step) {
+            // Four decades below the band to two above, then infinity.
+            const double f = step == 600 ? 1e300 : frequencies[0] * std::pow(10.0, -4.0 + step / 100.0);
+            for (int i = 0; i < 2; ++i) {
+                for (int j = 0; j < 2; ++j) {
+                    peak = std::max(peak, std::abs(evaluate_entry(fit.model, i, j, f)));
+                }
+            }
+        }
+        EXPECT_LE(peak, 1.05 * largest_magnitude(samples));
+    }
+    // A resonance inside a band as narrow is the data's own: the smooth centre model
+    // misses the target, and the relocation finds the pole.
+    RationalModel resonance;
+    resonance.port_count = 1;
+    resonance.poles = {two_pi * Complex(-2e6, 1e9)};
+    resonance.residues = {two_pi * Complex(1e6, 0.5e6)};
+    resonance.constant = {0.1};
+    const Sampled data = sample(resonance, linear_sweep(0.98e9, 1.02e9, 41));
+    const RationalFit fit = fit_rational_model(data.frequencies, data.samples, 1);
+    EXPECT_LE(fit.report.rms_error, 1e-3);
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const Complex& pole : fit.model.poles) {
+        nearest = std::min(nearest, std::abs(pole - resonance.poles[0]) / std::abs(resonance.poles[0]));
+    }
+    EXPECT_LE(nearest, 1e-4);
+}
+
 TEST(VectorFit, BandFarFromDcWarnsThatDcIsExtrapolated)
 {
     const RationalModel truth = network(2, {{-1e8, 5.5e9}, {-3e8, 6.2e9}}, 11);
@@ -495,7 +545,11 @@ TEST(VectorFit, EveryRealFileGivesAStableModel)
         expect_stable(fit.model, c.name);
         EXPECT_EQ(fit.model.port_count, file.network.port_count);
         EXPECT_EQ(fit.report.warnings & (fit_invalid_input | fit_no_memory), 0u);
-        EXPECT_LE(fit.report.pole_count, std::max(1, points.count() - 1));
+        // A narrow band of three or more points takes three poles; any other, one less than its points.
+        const double first = points.frequency_hz(1);
+        const double last = points.frequency_hz(points.count());
+        const bool narrow = points.count() >= 3 && last - first < 0.1 * last;
+        EXPECT_LE(fit.report.pole_count, narrow ? 3 : std::max(1, points.count() - 1));
         EXPECT_TRUE(std::isfinite(fit.report.rms_error));
         EXPECT_LE(peak_on_dense_sweep(fit.model, frequencies), 1.5 * fit.report.largest_magnitude);
         if (fit.report.rms_error > 1e-3) {
