@@ -55,17 +55,19 @@ Eigen::Index to_index(std::size_t value)
     return static_cast<Eigen::Index>(value);
 }
 
-// The sweeps' frequencies a thread takes at a time, and the least work (frequencies
+// The sweeps' frequencies a thread takes at a time (a step's decompositions, which cost
+// a hundred times a sweep's point, go one at a time), and the least work (frequencies
 // times the model's entries and poles) that is worth a thread's start.
 constexpr std::size_t FREQUENCIES_PER_TAKE = 16;
 constexpr double WORK_PER_THREAD = 5e5;
 
 // f(k) for every k below count, on the pool's threads where there is one, each taking
-// FREQUENCIES_PER_TAKE at a time as it goes. Memory that f could not have is thrown
-// again on the calling thread, where enforcement reports it.
-void for_each_index(WorkerPool* pool, std::size_t count, const std::function<void(std::size_t)>& f)
+// `per_take` at a time as it goes. Memory that f could not have is thrown again on the
+// calling thread, where enforcement reports it.
+void for_each_index(WorkerPool* pool, std::size_t count, std::size_t per_take,
+                    const std::function<void(std::size_t)>& f)
 {
-    if (pool == nullptr || pool->size() == 1 || count <= FREQUENCIES_PER_TAKE) {
+    if (pool == nullptr || pool->size() == 1 || count <= per_take) {
         for (std::size_t k = 0; k < count; ++k) {
             f(k);
         }
@@ -75,12 +77,12 @@ void for_each_index(WorkerPool* pool, std::size_t count, const std::function<voi
     std::atomic<bool> no_memory{false};
     pool->run([&](int) {
         for (;;) {
-            const std::size_t start = next.fetch_add(FREQUENCIES_PER_TAKE);
+            const std::size_t start = next.fetch_add(per_take);
             if (start >= count || no_memory.load(std::memory_order_relaxed)) {
                 return;
             }
             try {
-                for (std::size_t k = start; k < std::min(count, start + FREQUENCIES_PER_TAKE); ++k) {
+                for (std::size_t k = start; k < std::min(count, start + per_take); ++k) {
                     f(k);
                 }
             } catch (const std::bad_alloc&) {
@@ -352,7 +354,7 @@ public:
         std::vector<double> bounds;
         std::vector<std::size_t> cuts;
         std::vector<Eigen::JacobiSVD<Eigen::MatrixXcd>> decompositions(frequencies_hz.size());
-        for_each_index(pool_, frequencies_hz.size(), [&](std::size_t f) {
+        for_each_index(pool_, frequencies_hz.size(), 1, [&](std::size_t f) {
             const double frequency = frequencies_hz[f];
             const Eigen::MatrixXcd value = std::isfinite(frequency) ? evaluate_matrix(now, jomega(frequency))
                                                                     : constant_of(now).cast<std::complex<double>>().eval();
@@ -660,7 +662,8 @@ struct SweptViolations {
 SweptViolations sweep_violations(const RationalModel& model, const std::vector<double>& grid, WorkerPool* pool)
 {
     std::vector<double> sigma(grid.size());
-    for_each_index(pool, grid.size(), [&](std::size_t k) { sigma[k] = largest_singular_value(model, grid[k]); });
+    for_each_index(pool, grid.size(), FREQUENCIES_PER_TAKE,
+                   [&](std::size_t k) { sigma[k] = largest_singular_value(model, grid[k]); });
     // A model flat across the grid (such as a splitter's from one point, 1 at every
     // frequency) would have every point a maximum by its rounding alone: a plateau's
     // points are taken as they are. A maximum far below 1 is no violation; refined, it
@@ -676,7 +679,7 @@ SweptViolations sweep_violations(const RationalModel& model, const std::vector<d
         }
     }
     std::vector<SingularValuePeak> refined(maxima.size());
-    for_each_index(pool, maxima.size(), [&](std::size_t m) {
+    for_each_index(pool, maxima.size(), 1, [&](std::size_t m) {
         const std::size_t k = maxima[m];
         refined[m] = {sigma[k], grid[k]};
         const double low = k > 0 ? grid[k - 1] : grid[k];

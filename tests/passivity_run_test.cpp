@@ -160,10 +160,10 @@ TEST(PassivityRun, EveryRealFileAsItsDataSay)
         {"LFCN-2352+_Plus25degC.s2p", 2, "yes", false, true},
         {"RS_ZVR_1.20_beta_f.s2p", 2, nullptr},
         {"designer_wilkinson_splitter.s3p", 3, nullptr},
-        // Three points within 200 kHz, placed at the band's centre: the model reaches 1.31
-        // at infinity, and the data's own 1.0016 at 45 MHz stalls the enforcement, whose
-        // last resort costs 3.4e-3.
-        {"hfss_19.2.s8p", 8, nullptr, true, true},
+        // Three points within 200 kHz, the poles at the band's centre: the model reaches
+        // 1.31 at infinity, and D held there is a cluster of six equal singular values,
+        // which the steps kept turning above 1 until D was held after each of them.
+        {"hfss_19.2.s8p", 8, nullptr},
         {"hfss_twoport.s2p", 2, nullptr},
         // 500 to 750 GHz, so nothing holds the model towards DC.
         {"ro,1.s1p", 1, nullptr},
