@@ -30,6 +30,8 @@ constexpr double CONSTANT_MARGIN = 1e-3;
 // those above 1: a step large enough to bring one down from far above 1 can push another
 // up past it.
 constexpr double HELD_SINGULAR_VALUE = 0.5;
+// D's singular values this close to its largest are held as one cluster.
+constexpr double CLUSTER_WIDTH = 0.05;
 constexpr std::size_t MOST_CONSTRAINT_FREQUENCIES = 400;
 // The sweep between the Hamiltonian's checks: points a decade, and how many points
 // above 1 that are no local maximum it adds as constraints at most.
@@ -367,29 +369,26 @@ public:
             const Eigen::VectorXcd basis = response(frequency);
             // D is held further below 1 than the rest: far above the poles it is the model.
             const double limit = at_infinity ? 1.0 - std::max(margin, CONSTANT_MARGIN) : 1.0 - margin;
-            for (Eigen::Index k = 0; k < ports_; ++k) {
-                const double sigma = svd.singularValues()(k);
-                if (sigma < HELD_SINGULAR_VALUE) {
-                    break;
-                }
-                // d sigma = Re(u' dS v), and entry (i, j) of dS is its coefficients'
-                // change times the basis.
+            const Eigen::Map<const Eigen::VectorXd> flat(change_.data(), change_.size());
+            // Re(u' (S + dS) v) for unit u and v is at most the largest singular value of
+            // S + dS, and linear in the change: held below the limit, a constraint.
+            const auto hold = [&](const Eigen::VectorXcd& u, const Eigen::VectorXcd& v, double value) {
+                // Entry (i, j) of dS is its coefficients' change times the basis.
                 Eigen::VectorXd row(coefficients_ * entries);
                 for (Eigen::Index e = 0; e < entries; ++e) {
                     const Eigen::Index i = e / ports_;
                     const Eigen::Index j = e % ports_;
-                    std::complex<double> weight = std::conj(svd.matrixU()(i, k)) * svd.matrixV()(j, k);
+                    std::complex<double> weight = std::conj(u(i)) * v(j);
                     if (reciprocal_) {
                         // For a symmetric change, the same constraint in a form that
                         // keeps the step symmetric.
-                        weight = 0.5 * (weight + std::conj(svd.matrixU()(j, k)) * svd.matrixV()(i, k));
+                        weight = 0.5 * (weight + std::conj(u(j)) * v(i));
                     }
                     row.segment(e * coefficients_, coefficients_) = (weight * basis).real();
                 }
-                const Eigen::Map<const Eigen::VectorXd> flat(change_.data(), change_.size());
                 rows.push_back(row);
-                bounds.push_back(limit - sigma + row.dot(flat));
-                if (sigma > limit) {
+                bounds.push_back(limit - value + row.dot(flat));
+                if (value > limit) {
                     // The largest singular value is convex in the change (S is affine in
                     // it), so this linearisation bounds it from below wherever the change
                     // goes: a cut that the later steps keep, or the steps could go round
@@ -397,6 +396,30 @@ public:
                     // nearer the data (6.4e-2 against 0.34 and 0.50 on a 3-port whose fit
                     // has D = 37, with the sums of the largest or the largest alone).
                     cuts.push_back(rows.size() - 1);
+                }
+            };
+            const Eigen::VectorXd& sigma = svd.singularValues();
+            Eigen::Index held = 0;
+            while (held < ports_ && sigma(held) >= HELD_SINGULAR_VALUE) {
+                // d sigma = Re(u' dS v) for each singular value alone.
+                hold(svd.matrixU().col(held), svd.matrixV().col(held), sigma(held));
+                ++held;
+            }
+            if (!at_infinity) {
+                continue;
+            }
+            // D held below 1 has its singular values above the limit brought to it, equal:
+            // a cluster, whose values a change moves as the eigenvalues of its block of
+            // U' dS V, off-diagonal terms and all, which the values alone do not hold. Its
+            // pairs' mixed vectors hold them too.
+            const std::complex<double> phases[] = {{1.0, 0.0}, {-1.0, 0.0}, {0.0, 1.0}, {0.0, -1.0}};
+            for (Eigen::Index a = 0; a < held && sigma(0) - sigma(a) <= CLUSTER_WIDTH; ++a) {
+                for (Eigen::Index b = a + 1; b < held && sigma(0) - sigma(b) <= CLUSTER_WIDTH; ++b) {
+                    for (const std::complex<double> phase : phases) {
+                        hold((svd.matrixU().col(a) + phase * svd.matrixU().col(b)) / std::sqrt(2.0),
+                             (svd.matrixV().col(a) + phase * svd.matrixV().col(b)) / std::sqrt(2.0),
+                             0.5 * (sigma(a) + sigma(b)));
+                    }
                 }
             }
         }
@@ -434,29 +457,9 @@ public:
         const Eigen::VectorXd multipliers = nonnegative_quadratic_minimum(dual, excess);
         const Eigen::VectorXd flat_change = free_change - solved * multipliers;
         change_ = Eigen::Map<const Eigen::MatrixXd>(flat_change.data(), coefficients_, entries);
-        hold_constant();
     }
 
 private:
-    // D brought back below 1 where a step took it above, to the nearest D that is: its
-    // linearised constraint holds each singular value alone, not a cluster of equal ones
-    // (which holding D makes), whose block a step can turn above 1 by its off-diagonal.
-    void hold_constant()
-    {
-        RationalModel constant;
-        constant.port_count = static_cast<int>(ports_);
-        constant.constant = model_.constant;
-        for (Eigen::Index e = 0; e < ports_ * ports_; ++e) {
-            constant.constant[static_cast<std::size_t>(e)] += change_(states_, e);
-        }
-        if (hold_constant_below_one(constant, reciprocal_)) {
-            for (Eigen::Index e = 0; e < ports_ * ports_; ++e) {
-                change_(states_, e) = constant.constant[static_cast<std::size_t>(e)]
-                                      - model_.constant[static_cast<std::size_t>(e)];
-            }
-        }
-    }
-
     // An entry's coefficients' part of S at the frequency: the states' responses, then
     // 1 for D; at infinity D's alone.
     Eigen::VectorXcd response(double frequency_hz) const

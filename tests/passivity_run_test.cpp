@@ -162,7 +162,7 @@ TEST(PassivityRun, EveryRealFileAsItsDataSay)
         {"designer_wilkinson_splitter.s3p", 3, nullptr},
         // Three points within 200 kHz, the poles at the band's centre: the model reaches
         // 1.31 at infinity, and D held there is a cluster of six equal singular values,
-        // which the steps kept turning above 1 until D was held after each of them.
+        // which the steps kept turning above 1 until the cluster's pairs were held too.
         {"hfss_19.2.s8p", 8, nullptr},
         {"hfss_twoport.s2p", 2, nullptr},
         // 500 to 750 GHz, so nothing holds the model towards DC.
