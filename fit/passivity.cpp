@@ -159,8 +159,6 @@ public:
     {
     }
 
-    Eigen::Index size() const { return rows_.cols(); }
-
     double diagonal(Eigen::Index k) const { return rows_.col(k).dot(solved_.col(k)); }
 
     const Eigen::VectorXd& column(Eigen::Index k)
