@@ -606,7 +606,8 @@ Poles next_poles(const Candidate& candidate, const std::vector<double>& shares, 
 // entry's four coefficients a least-squares fit. Empty where the band is not narrow, the
 // points are fewer than three, or the model misses the target (a resonance in the band,
 // which the relocation can place).
-Candidate narrow_band_model(const VectorXd& omega, const MatrixXcd& data, double target, const Fitter& fitter)
+Candidate narrow_band_model(const VectorXd& omega, const MatrixXcd& data, double largest, double target,
+                            const Fitter& fitter)
 {
     const Index points = omega.size();
     const double low = omega(0);
@@ -615,7 +616,6 @@ Candidate narrow_band_model(const VectorXd& omega, const MatrixXcd& data, double
     if (points < 3 || !(low > 0.0) || !(width < narrow_band_share * high)) {
         return {};
     }
-    const double largest = data.cwiseAbs().maxCoeff();
     double delay = 0.0;
     for (Index e = 0; largest > 0.0 && e < data.cols(); ++e) {
         if (!(data.col(e).cwiseAbs().minCoeff() >= slope_entry_share * largest)) {
@@ -743,7 +743,7 @@ RationalFit fit_valid_input(std::span<const double> frequencies_hz, std::span<co
         }
         best = fitter.evaluate(fitter.settle(starting_poles(omega, order)));
     } else {
-        best = narrow_band_model(omega, data, target, fitter);
+        best = narrow_band_model(omega, data, largest, target, fitter);
         if (best.poles.empty()) {
             best = grow_order(fitter, omega, data, target, cap, warnings);
         }
